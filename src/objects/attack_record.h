@@ -1,0 +1,17 @@
+// A blow on its way to a victim's takeDamage.
+#pragma once
+
+#include "objects/target.h"
+#include "rules/combat_values.h"
+
+struct AttackRecord {
+    CombatValues values;
+    Target attacker;                 // may be null
+    Target weapon;                   // may be null; the creature itself for a natural attack
+    const char* deathVerb = nullptr; // a participle; without one, that of the main damage type
+
+    void add(const AttackRecord& other) {
+        values.add(other.values);
+        if (!deathVerb) deathVerb = other.deathVerb;
+    }
+};

@@ -1,0 +1,14 @@
+// The rules of property that single things and stacks share.
+#pragma once
+
+#include "objects/raw_target.h"
+
+// The thing belongs to a living trader, and its name says what it costs.
+bool isForSale(const Target& owner);
+
+// Somebody handles the thing. Answers true when that makes it theirs: it is loose or in a creature's hands, and has
+// no living owner. A living owner is told instead.
+bool claimOrTellOwner(const RawTarget& thing);
+
+// Whoever struck a thing that has an owner has to pay for it.
+void chargeAttacker(const AttackRecord& attack, const Target& thing);
