@@ -3,13 +3,11 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
+#include "core/file.h"
 #include "core/point.h"
 #include "core/rectangle.h"
 #include "core/string.h"
-
-using Bytes = std::vector<std::uint8_t>;
 
 class Reader {
 public:
