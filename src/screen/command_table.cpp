@@ -1,0 +1,82 @@
+#include "screen/keys.h"
+
+// clang-format off
+constexpr CommandKey commandTable[NUM_COMMANDS] = {
+    // key           command                 name              help                                             listed
+    {'b',            Command::southWest,     "south west",     "Movement key.",                                 true},
+    {'j',            Command::south,         "south",          "Movement key.",                                 true},
+    {'n',            Command::southEast,     "south east",     "Movement key.",                                 true},
+    {'h',            Command::west,          "west",           "Movement key.",                                 true},
+    {'5',            Command::wait,          "wait",           "Movement key.",                                 true},
+    {'l',            Command::east,          "east",           "Movement key.",                                 true},
+    {'y',            Command::northWest,     "north west",     "Movement key.",                                 true},
+    {'k',            Command::north,         "north",          "Movement key.",                                 true},
+    {'u',            Command::northEast,     "north east",     "Movement key.",                                 true},
+    {'m',            Command::move,          "move",           "Move repeatedly in a given direction.",         true},
+    {'o',            Command::open,          "open",           "Open something.",                               true},
+    {'c',            Command::close,         "close",          "Close something.",                              true},
+    {'a',            Command::apply,         "apply",          "Apply a tool.",                                 true},
+    {'E',            Command::etch,          "etch",           "Write or draw on the ground.",                  false},
+    {'B',            Command::build,         "build",          "Improve weapons by combining them with items.", true},
+    {'t',            Command::target,        "target",         "Fire a wielded missile weapon.",                true},
+    {'f',            Command::fight,         "fight",          "Attack something.",                             true},
+    {'K',            Command::kick,          "kick",           "Kick something.",                               true},
+    {'v',            Command::volley,        "volley",         "Throw an item.",                                true},
+    {'i',            Command::inventory,     "inventory",      "Access items in the inventory.",                true},
+    {';',            Command::load,          "load",           "Add to the contents of an item.",               true},
+    {':',            Command::unload,        "unload",         "Remove the contents of an item.",               true},
+    {'w',            Command::wield,         "wield",          "Assign an item to be held in the hands.",       true},
+    {'x',            Command::switchWeapons, "switch",         "Swap primary and secondary weapons.",           true},
+    {'W',            Command::wear,          "wear",           "Put on clothing or apparel.",                   true},
+    {'T',            Command::takeOff,       "take off",       "Remove clothing or apparel.",                   true},
+    {',',            Command::pickUp,        "pick up",        "Pick up an item from the floor.",               true},
+    {'d',            Command::drop,          "drop",           "Drop an item on the floor.",                    true},
+    {'D',            Command::dropMultiple,  "drop multiple",  "Drop multiple items on the floor.",             true},
+    {'e',            Command::eat,           "eat",            "Eat something.",                                true},
+    {'q',            Command::quaff,         "quaff",          "Drink something.",                              true},
+    {'r',            Command::read,          "read",           "Read something (usually a book)",               true},
+    {'V',            Command::view,          "view",           "View the contents of an adjacent location.",    false},
+    {'C',            Command::chat,          "Chat",           "Talk to others.",                               true},
+    {'A',            Command::adjust,        "adjust",         "Adjust the menu key for an item.",              false},
+    {'U',            Command::disarmTrap,    "disarm trap",    "Attempt to disarm a trap.",                     true},
+    {'s',            Command::search,        "search",         "Search for secret doors and traps.",            true},
+    {'p',            Command::prayer,        "prayer",         "Begin or conclude a holy prayer.",              true},
+    {'S',            Command::skills,        "skills",         "Activate a skill.",                             true},
+    {'@',            Command::characterInfo, "character info", "View a summary of your character.",             true},
+    {'M',            Command::map,           "map",            "View the wilderness map.",                      true},
+    {'/',            Command::look,          "look",           "Identify characters on the screen.",            true},
+    {'L',            Command::lookAround,    "look around",    "Describe the immediate area.",                  true},
+    {'>',            Command::descend,       "descend",        "Descend a staircase; Select the ground.",       true},
+    {'<',            Command::ascend,        "ascend",         "Ascend a staircase.",                           true},
+    {'.',            Command::self,          "self",           "Stand still; Select yourself.",                 true},
+    {'R',            Command::rest,          "rest",           "Remain still for a short while.",               true},
+    {'Q',            Command::quitGame,      "quit game",      "Stop playing and write game data to disk.",     true},
+    {'?',            Command::help,          "help",           "Use the help system.",                          true},
+    {'P',            Command::messages,      "messages",       "View recent messages.",                         true},
+    {Key::up,        Command::up,            "north",          "Cursor key.",                                   false},
+    {Key::down,      Command::down,          "down",           "Cursor key.",                                   false},
+    {Key::left,      Command::left,          "left",           "Cursor key.",                                   false},
+    {Key::right,     Command::right,         "right",          "Cursor key.",                                   false},
+    {Key::enter,     Command::enter,         "enter",          "Selection key.",                                false},
+    {Key::space,     Command::space,         "space",          "Selection key.",                                false},
+    {Key::escape,    Command::escape,        "escape",         "Cancellation key.",                             false},
+    {Key::tab,       Command::tab,           "tab",            "Cursor key.",                                   false},
+    {Key::backspace, Command::backspace,     "backspace",      "Deletion key.",                                 false},
+    {Key::pageUp,    Command::pageUp,        "page up",        "Cursor key.",                                   false},
+    {Key::pageDown,  Command::pageDown,      "page down",      "Cursor key.",                                   false},
+    {Key::home,      Command::home,          "home",           "Cursor key.",                                   false},
+    {Key::end,       Command::end,           "end",            "Cursor key.",                                   false},
+    {Key::insert,    Command::insert,        "insert",         "Cursor key.",                                   false},
+    {Key::del,       Command::del,           "delete",         "Cursor key.",                                   false},
+    {'~',            Command::memory,        "memory",         "Display memory information.",                   false},
+};
+// clang-format on
+
+static_assert(
+    [] {
+        for (int row = 0; row < NUM_COMMANDS; ++row) {
+            if (commandTable[row].command != static_cast<Command>(row)) return false;
+        }
+        return true;
+    }(),
+    "a command's number is its row");
