@@ -35,6 +35,8 @@ public:
     std::optional<Bytes> readAll() const;
     [[nodiscard]] bool write(std::int64_t offset, std::span<const std::uint8_t> bytes);
 
+    // Sets the disk to work without waiting, so that syncing many files afterwards costs little more than one.
+    void beginSync();
     [[nodiscard]] bool sync();
     // Keeps other processes from locking it for as long as it is open. Does not wait.
     [[nodiscard]] bool lock();

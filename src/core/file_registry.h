@@ -17,8 +17,5 @@ public:
 };
 
 // The session's stream of that file, opened at the first request; null, with the reason in errno, when it cannot be.
-// Ask again for every access: a session that touches very many files closes those it has not used for longest.
+// Ask again for every access: a session that touches very many files closes the oldest.
 FileStream* getFileStream(const String& path, FileStream::Mode mode = FileStream::Mode::update);
-
-// For a file that is about to be replaced or moved.
-void closeFileStream(const String& path);

@@ -34,3 +34,9 @@ void requireWritableSaveDirectory();
 
 // At the end of a game, outside any file session: everything written since the last commit becomes the saved game.
 void commitSaveFiles();
+
+// For a game that is given up: forgets everything written since the last commit.
+void discardSaveFiles();
+
+// Undoes claimSaveFiles and discards, as the end of the program would.
+void releaseSaveFiles();
