@@ -190,7 +190,8 @@ struct SpeciesInfo {
     }
 };
 
-extern const EnumTable<Species, SpeciesInfo, NUM_SPECIES> speciesTable;
+using SpeciesTable = EnumTable<Species, SpeciesInfo, NUM_SPECIES>;
+extern const SpeciesTable speciesTable;
 
 // Stored as an int32; never crInvalid.
 Species loadSpecies(Reader& in);

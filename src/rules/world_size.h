@@ -16,8 +16,6 @@ inline constexpr int lowest_depth = -128; // stairs keep the depth that they lea
 inline constexpr Rectangle limits{0, 0, (map_width * level_width) - 1, (map_height * level_height) - 1};
 inline constexpr Rectangle mapLimits{0, 0, map_width - 1, map_height - 1};
 
-inline constexpr Point3d OFF_MAP{-1, -1, -1};
-
 bool isWorldLocation(Point3d location);
 bool isMapCell(Point3d cell);
 
