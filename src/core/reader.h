@@ -20,6 +20,7 @@ public:
     std::uint32_t uint32();
     bool flag(); // one byte, 0 or 1
     void skip(int byteCount);
+    bool atEnd() const { return position == bytes.size(); }
 
     // Both bounds are allowed values.
     std::int8_t int8In(int lowest, int highest);

@@ -26,7 +26,6 @@ const WindowStyle& windowStyle(BoxStyle style);
 void drawFrame(Rectangle rect, BoxStyle style, bool active);
 void drawBox(Rectangle rect, const String& title, BoxStyle style, bool active);
 
-Rectangle interiorOf(Rectangle frame);
 void clearInterior(Rectangle frame);
 
 // The frame for a content of this size, with a blank column on either side: centred on the anchor, then pushed

@@ -1,0 +1,36 @@
+#include "game/globals.h"
+
+#include "core/save_files.h"
+#include "objects/game_state.h"
+#include "screen/options.h"
+
+namespace {
+
+String globalsPath() {
+    return savePath("global.dat");
+}
+
+} // namespace
+
+void resetOptions() {
+    resetPreferences();
+}
+
+void saveGlobals() {
+    const FileSession session;
+    Writer out;
+    out.flag(tearingDown);
+    out.flag(restoring);
+    savePreferences(out);
+    writeSaveFile(globalsPath(), out);
+}
+
+void loadGlobals() {
+    const FileSession session;
+    if (!saveFileExists(globalsPath())) return;
+    Reader in = readSaveFile(globalsPath());
+    tearingDown = in.flag();
+    restoring = in.flag();
+    loadPreferences(in);
+    gameState = GameState::running;
+}

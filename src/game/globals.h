@@ -1,0 +1,8 @@
+// "global.dat": two flags of the game state, then the player's preferences.
+#pragma once
+
+void resetOptions();
+
+void saveGlobals();
+// Changes nothing when there is no such file.
+void loadGlobals();

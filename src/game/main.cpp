@@ -1,0 +1,22 @@
+#include "core/random.h"
+#include "core/save_files.h"
+#include "game/globals.h"
+#include "game/memory_report.h"
+#include "game/title_menu.h"
+#include "screen/curses_terminal.h"
+#include "screen/screen.h"
+
+int main() {
+    seedRandomFromTime();
+    resetOptions();
+    claimSaveFiles();
+    initScreen();
+    initKeyboard();
+
+    titleMenu({.newGame = [] {}, .restoreGame = [] {}});
+
+    clearScreen();
+    const int status = memoryReport();
+    closeScreen();
+    return status;
+}
