@@ -34,7 +34,7 @@ inline constexpr Row rows[NUM_SPECIES] = {
     {bicycle,          "bicycle",           {},           {},           {},           speech, none,           0},
     {mechanicalBull,   "mechanical bull",   {},           {},           {},           speech, none,           0},
     {cat,              "cat",               "tomcat",     {},           "kitten",     meow,   animalEmpathy,  4},
-    {dog,              "dog",               {},           "bitch",      "puppy",      bark,   animalEmpathy,  2},
+    {dog,              "dog",               {},           {},           "puppy",      bark,   animalEmpathy,  2},
     {cow,              "cow",               "bull",       {},           "calf",       moo,    animalEmpathy,  3},
     {horse,            "horse",             "stallion",   "mare",       "foal",       neigh,  animalEmpathy,  3},
     {pig,              "pig",               "boar",       "sow",        "piglet",     oink,   animalEmpathy,  2},
