@@ -6,13 +6,13 @@ namespace {
 
 constexpr int mostOpenFiles = 128; // well below what any system allows a process
 
-struct OpenFile {
-    String path;
+struct file_Handle {
+    String name;
     FileStream::Mode mode;
     FileStream stream;
 };
 
-List<OpenFile> registry;
+List<file_Handle> registry;
 int sessionDepth = 0;
 
 } // namespace
@@ -31,8 +31,8 @@ bool isFileSessionOpen() {
 
 FileStream* getFileStream(const String& path, FileStream::Mode mode) {
     for (bool more = registry.toEnd(); more; more = registry.prev()) {
-        OpenFile& file = registry.get();
-        if (file.mode == mode && file.path == path) return &file.stream;
+        file_Handle& file = registry.get();
+        if (file.mode == mode && file.name == path) return &file.stream;
     }
     FileStream stream(path, mode);
     if (!stream.isOpen()) return nullptr;
