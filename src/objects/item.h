@@ -53,6 +53,7 @@ private:
     bool mergeWith(const Target& arrival);
     bool beHandledBy(const Target& handler);
     bool changeHands(Message message, const Target& creature, bool takesOwnership);
+    Target lastHolder() const;
     int sumOfContents(Query query) const;
     int priceOfContents() const;
 };

@@ -18,9 +18,7 @@ void flushMessagesKeepingCursor();
 
 void showMessageHistory();
 
-// "<?Press '\x' to ...>" for the command's key; the purpose is written like "to disarm traps."
-String keyHintText(Command command, const char* purpose);
-
 // Queues a one-time hint in its usual words, unless it has been shown. Hints whose words depend on the occasion
-// (ascend, descend, fluids, direction, and wield for a firearm) are put together by their callers, with takeHint.
+// (ascend, descend, fluids, direction, and wield for a firearm) are put together by their callers, with takeHint and
+// keyHint.
 void showHint(Hint hint);

@@ -40,6 +40,7 @@ private:
     bool takeOrPassOn(const Target& thing);
     bool beHandledBy(const Target& handler);
     void becomeSingleThing();
+    int timesCount(int each) const;
 
     int count;
 };

@@ -154,11 +154,11 @@ protected:
 
 private:
     friend class TargetValue;
-    friend void closeObjectStore();
 
     void adoptLoadedBelongings(TargetValue& value, const Reader& record);
     void swapOutBelongings();
     void orphanBelongings();
+    bool reinsert();
 
     TargetValue* self = nullptr;
     mutable TargetLink parentLink;

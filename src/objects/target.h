@@ -99,6 +99,7 @@ public:
 
 private:
     friend class TargetLink;
+    friend class TargetValue;
 
     TargetValue* home() const {
         TargetValue* last = value ? value->final() : nullptr;

@@ -11,24 +11,23 @@ public:
     TargetLink& operator=(const TargetLink&) = delete;
     ~TargetLink() { clear(); }
 
-    void set(const Target& target);
-    void clear();
+    void set(const Target& target) { pointTo(target.home()); }
+    void pointTo(TargetValue* target);
+    void clear() { pointTo(nullptr); }
 
     // A serial that is not looked up yet is looked up now.
     Target get();
 
     bool isNull() const { return !value && !pending.isSet(); }
     bool isResolved() const { return !pending.isSet(); }
-    bool equals(const Target& target) const;
+    bool equals(const TargetValue& other) const;
 
     void save(Writer& out) const;
     void load(Reader& in);
 
 private:
     friend class TargetValue;
-    friend void closeObjectStore();
 
-    void pointTo(TargetValue* target);
     static void releaseAll(TargetValue& leaving, Serial fallback);
 
     TargetValue* value = nullptr;

@@ -50,7 +50,7 @@ public:
 
     Serial serialOf();
     int storedReferences() const { return written; }
-    void saveReference(Writer& out);
+    Serial countStoredReference();
     void forgetStoredReference(const Reader& source);
 
 private:
@@ -61,14 +61,20 @@ private:
     explicit TargetValue(Serial stored);
     ~TargetValue() override;
 
+    // An object that is on disk stays there even when nothing counts it, since its contents still name it as parent.
+    bool belongsOnDisk() const { return written > 0 || kind == Kind::onDisk; }
+
     void readSlot();
     void writeSlot();
     RawTarget* swapIn();
+    RawTarget* readBody();
     void writeBody();
+    void storeData();
     void setData(RawTarget* object);
-    void discardObject();
+    void dropStoredObject();
     void deleteRetired();
     void dropSuccessor();
+    void becomeNull();
 
     RawTarget* data = nullptr;
     TargetValue* successor = nullptr; // counted; set while forwarded

@@ -108,3 +108,6 @@ enum Relation : std::int32_t {
     rel_holder = 77,    // the creature that last handled it, else rel_container, else the thing itself
     rel_occupant = 78,  // of a square: the first object there that stops movers, else the square
 };
+
+// The answers to val_gender.
+enum Gender : std::int32_t { gender_you = 0, gender_male = 1, gender_female = 2, gender_neuter = 3, gender_plural = 4 };
