@@ -1,0 +1,7 @@
+// Putting things from the pack on the player's square.
+#pragma once
+
+struct Turn;
+
+void dropCommand(Turn& turn);
+void dropMultipleCommand(Turn& turn);
