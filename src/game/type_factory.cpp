@@ -1,5 +1,8 @@
 #include "game/type_factory.h"
 
+#include "creatures/human.h"
+#include "creatures/player.h"
+#include "creatures/quest.h"
 #include "objects/quantity.h"
 #include "world/door.h"
 #include "world/grave.h"
@@ -12,6 +15,9 @@ RawTarget* rebuildObject(TypeTag tag, ObjectReader& in) {
     // Features
 
     // Actors and creatures
+    case tg_quest: return new Quest(in);
+    case tg_player: return new Player(in);
+    case tg_human: return new Human(in);
 
     // Things
 
