@@ -8,6 +8,7 @@
 #include "world/grave.h"
 #include "world/headstone.h"
 #include "world/stairs.h"
+#include "world/tile.h"
 #include "world/trap.h"
 
 RawTarget* rebuildObject(TypeTag tag, ObjectReader& in) {
@@ -27,6 +28,7 @@ RawTarget* rebuildObject(TypeTag tag, ObjectReader& in) {
     case tg_grave: return new Grave(in);
     case tg_door: return new Door(in);
     case tg_stairs: return new Stairs(in);
+    case tg_tile: return new Tile(in);
 
     // Stacks
     case tg_quantity: return new Quantity(in);

@@ -30,7 +30,7 @@ struct Bin {
 void addBin(Bin bin);
 std::optional<Bin> takeBin(Point3d cell);
 
-// All bins, the oldest first. Neither saving nor loading reads an object back.
+// All bins, the oldest first. Saving lets them go, and loading reads none of their objects back.
 void saveBins(Writer& out);
 void loadBins(Reader& in);
 void dropBins();

@@ -125,11 +125,12 @@ private:
     void announceArrival(Point3d location, const Target& object);
 
     Image rememberImageAt(Point3d location);
-    void draw(Point3d location, Image image) const;
+    void draw(Point3d location, Image image);
 
     void readFile();
     void writeFile() const;
     void unpack(const Map::Bin& bin);
+    void forgetSight();
     void tellEverything(Message message);
 
     TileRecord tiles[squareCount];

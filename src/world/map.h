@@ -8,6 +8,8 @@
 
 namespace Map {
 
+inline constexpr const char* fileName = "LEVEL.MAP";
+
 // With more levels than this in memory, the player's turn rebuilds the active window.
 inline constexpr int maxLoadedLevels = 31;
 

@@ -41,7 +41,6 @@ public:
     std::unique_ptr<Sorted<Target>> unstow() { return std::move(inventory); }
 
 private:
-    std::vector<Target> belongings() const override;
     bool isVisible() const;
 
     Point3d location;

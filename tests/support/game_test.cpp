@@ -9,6 +9,7 @@
 #include "objects/messages.h"
 #include "objects/player_handle.h"
 #include "objects/timeline.h"
+#include "world/map.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ void GameTest::freeAllObjects() {
     clearTimeline();
     resetMessages();
     clearGrammar();
+    Map::clear();
     closeObjectStore();
     thePlayer = {};
 }
