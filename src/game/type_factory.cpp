@@ -3,6 +3,21 @@
 #include "creatures/human.h"
 #include "creatures/player.h"
 #include "creatures/quest.h"
+#include "items/ammo.h"
+#include "items/bag.h"
+#include "items/book.h"
+#include "items/bottle.h"
+#include "items/clothing.h"
+#include "items/cloud.h"
+#include "items/fluid.h"
+#include "items/food.h"
+#include "items/machine_part.h"
+#include "items/melee.h"
+#include "items/money.h"
+#include "items/quiver.h"
+#include "items/ranged.h"
+#include "items/remains.h"
+#include "items/scope.h"
 #include "objects/quantity.h"
 #include "world/door.h"
 #include "world/grave.h"
@@ -21,6 +36,21 @@ RawTarget* rebuildObject(TypeTag tag, ObjectReader& in) {
     case tg_human: return new Human(in);
 
     // Things
+    case tg_cloud: return new Cloud(in);
+    case tg_melee: return new Melee(in);
+    case tg_ranged: return new Ranged(in);
+    case tg_clothing: return new Clothing(in);
+    case tg_machinepart: return new MachinePart(in);
+    case tg_remains: return new Remains(in);
+    case tg_ammo: return new Ammo(in);
+    case tg_food: return new Food(in);
+    case tg_book: return new Book(in);
+    case tg_scope: return new Scope(in);
+    case tg_bottle: return new Bottle(in);
+    case tg_quiver: return new Quiver(in);
+    case tg_bag: return new Bag(in);
+    case tg_money: return new Money(in);
+    case tg_fluid: return new Fluid(in);
 
     // Fixtures of the map
     case tg_trap: return new Trap(in);

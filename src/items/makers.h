@@ -2,12 +2,13 @@
 // particular kind, go on with rerollUntilNamed.
 #pragma once
 
+#include "items/kinds.h"
 #include "objects/target.h"
 #include "rules/item_classes.h"
 #include "rules/material.h"
 #include "rules/species.h"
 
-Target makeMelee();
+Target makeMelee(Sources sources = Source::any);
 Target makeRanged();
 Target makeClothing();
 Target makeAmmo(AmmoClass ammoClass = AmmoClass::any);
