@@ -26,6 +26,7 @@ private:
     void wander();
     bool mayWanderTo(Point3d location) const;
     void struggle();
+    void advance(Point delta);
     bool enterOrBump(Point3d location);
     void awaitNextTurn();
 

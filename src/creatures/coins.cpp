@@ -20,3 +20,8 @@ Target makeDollars(int count) {
 Target makeCents(int count) {
     return makeCoins("a cent", count);
 }
+
+void giveMoney(const Target& creature, MoneyUnits amount) {
+    if (dollarsOf(amount) > 0) creature->perform(msg_take, makeDollars(dollarsOf(amount)));
+    if (centsOf(amount) > 0) creature->perform(msg_take, makeCents(centsOf(amount)));
+}

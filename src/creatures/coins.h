@@ -2,6 +2,10 @@
 #pragma once
 
 #include "objects/target.h"
+#include "rules/money.h"
 
 Target makeDollars(int count);
 Target makeCents(int count);
+
+// The creature takes the amount into its pack: the whole dollars, then the cents. Part of a cent is lost.
+void giveMoney(const Target& creature, MoneyUnits amount);

@@ -33,8 +33,8 @@ public:
     Order compare(const Target& other) const override;
 
     // Both take a menu entry for the thing behind it. Wielding an entry that stands for nothing empties the first hand.
-    bool canPerform(Message message, const Target& other) const override;
-    bool perform(Message message, Target other) override;
+    bool canPerform(Message message, const Target& entry) const override;
+    bool perform(Message message, Target entry) override;
     int getVal(Query query) const override;
     Target getTarget(Relation relation) const override;
     Message getBumpMessage() const override { return msg_bump; }
@@ -97,6 +97,8 @@ protected:
     Target missile; // lies in the pack or in something worn; not saved
 
 private:
+    static constexpr char corpseGlyph = '%';
+
     // creature.cpp
     std::vector<Target> gear() const; // wielded, then worn
     bool mutate();
@@ -105,6 +107,7 @@ private:
     bool isHostileTo(Target other) const;
     bool beBumpedBy(const Target& mover);
     bool operate(const Target& thing, const char* verb, Query difficulty, Message outcome);
+    void tellFailure(const char* verb, const Target& thing) const;
     bool search(const Target& hidden);
     bool disarm(const Target& trap);
     bool take(const Target& thing);
@@ -164,6 +167,8 @@ private:
     bool fallAsleep();
     bool changePlace(Message message, const Target& other);
     bool beHurtBy(const Target& attacker);
+    bool isInWater() const;
+    bool isOnSleepingLevel() const;
     void startHealing(int effort);
     void resumeHealingOrRotting();
     bool heal();

@@ -17,6 +17,7 @@ public:
 private:
     friend void landAllFlights();
 
+    bool isAirborne() const;
     bool advance();
     void land();
 

@@ -33,11 +33,6 @@ MoneyUnits offerFor(const Target& goods, const Target& seller, const Target& buy
     return std::clamp<std::int64_t>(price * asking / bidding, 0, std::numeric_limits<MoneyUnits>::max());
 }
 
-void payOut(const Target& seller, MoneyUnits amount) {
-    if (dollarsOf(amount) != 0) seller->perform(msg_take, makeDollars(dollarsOf(amount)));
-    if (centsOf(amount) != 0) seller->perform(msg_take, makeCents(centsOf(amount)));
-}
-
 } // namespace
 
 // This makes the speaker the subject, so that words put together after it say "my" of the speaker's things.
@@ -117,7 +112,7 @@ void Human::considerBuying(const Target& goods) {
     flushMessages();
     if (!askYesNo("Selling", "Accept " + sum + "? [Y/n]", boxStyles[WindowKind::question], true)) return;
 
-    payOut(seller, offer);
+    giveMoney(seller, offer);
     acquire(goods);
     goods->act(msg_reinsert);
     seller->act(msg_drawStatus);

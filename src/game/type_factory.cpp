@@ -1,8 +1,12 @@
 #include "game/type_factory.h"
 
+#include "creatures/brain.h"
 #include "creatures/human.h"
+#include "creatures/monster.h"
+#include "creatures/mount.h"
 #include "creatures/player.h"
 #include "creatures/quest.h"
+#include "creatures/walk_dir.h"
 #include "items/ammo.h"
 #include "items/bag.h"
 #include "items/book.h"
@@ -31,9 +35,13 @@ RawTarget* rebuildObject(TypeTag tag, ObjectReader& in) {
     // Features
 
     // Actors and creatures
+    case tg_brain: return new Brain(in);
+    case tg_walkdir: return new WalkDir(in);
     case tg_quest: return new Quest(in);
     case tg_player: return new Player(in);
+    case tg_monster: return new Monster(in);
     case tg_human: return new Human(in);
+    case tg_mount: return new Mount(in);
 
     // Things
     case tg_cloud: return new Cloud(in);

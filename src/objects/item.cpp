@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int sortKeysPerClass = 256;
 constexpr CombatValues plainBlow = CombatValues::single(DamageType::bash, 1, Element::physical, 100);
 
 Target creatureOrNobody(const Target& object) {

@@ -10,6 +10,9 @@ struct ItemRequest {
     char menuKey = 0;
 };
 
+// Inventories are ordered by class: a val_sortKey is a type tag times this, plus a rank within the class.
+inline constexpr int sortKeysPerClass = 256;
+
 class Item : public RawTarget {
 public:
     TypeTag gettype() const override { return tg_item; }
