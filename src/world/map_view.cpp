@@ -141,8 +141,12 @@ void redrawWindowOrigin() {
     redrawArea(cellArea({windowCells().topLeft(), view.currentCell.z}));
 }
 
+void redrawView() {
+    redrawArea(viewRect());
+}
+
 void redrawIfBlank() {
-    if (std::exchange(view.isBlank, false)) redrawArea(viewRect());
+    if (std::exchange(view.isBlank, false)) redrawView();
 }
 
 void resetView() {

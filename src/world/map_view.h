@@ -36,6 +36,8 @@ void drawAt(Point3d location, Image image);
 void redrawExposed(Point shift);
 void redrawWindowOrigin();
 
+void redrawView();
+
 // Draws the whole view if the screen has been cleared since it was last drawn.
 void redrawIfBlank();
 

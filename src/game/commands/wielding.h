@@ -10,5 +10,5 @@ void wieldCommand(Turn& turn);
 void switchCommand(Turn& turn);
 void takeOffCommand(Turn& turn);
 
-// Asks which hand is to hold the thing; a null thing empties that hand. Answers Command::enter or Command::escape.
+// Asks which hand is to hold the thing; a placeholder empties that hand. Answers Command::enter or Command::escape.
 Command cmdWield(const Turn& turn, const Target& thing);

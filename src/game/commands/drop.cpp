@@ -1,0 +1,65 @@
+#include "game/commands/drop.h"
+
+#include <algorithm>
+
+#include "game/commands/piece_apart.h"
+#include "game/commands/thing_menu.h"
+#include "game/commands/turn.h"
+#include "objects/messages.h"
+#include "screen/entry_box.h"
+
+namespace {
+
+constexpr int usualQuantityDigits = 3;
+
+bool isNumber(const String& text) {
+    return std::ranges::all_of(text.view(), [](char character) { return character >= '0' && character <= '9'; });
+}
+
+int askHowMany(int count) {
+    if (count == 1) return count;
+    const String all(count);
+    EntryBox box("Drop Items", "Quantity? [0.." + all + "]", std::max(all.length(), usualQuantityDigits),
+                 InputMode::digits, boxStyles[WindowKind::question]);
+    box.setCursorMode(CursorMode::rightAligned);
+    box.setValue(all);
+    while (true) {
+        const String answer = box.edit();
+        if (isNumber(answer) && answer.toInt() <= count) return answer.toInt();
+    }
+}
+
+// The square takes the things straight from the player: that is how it can tell a shopkeeper what was put down.
+void putDown(Turn& turn, const Target& thing, int count) {
+    const bool keepsSome = count < thing->getCount();
+    const Target part = setApart(turn.subject, thing, count);
+    part->act(msg_setStackFlag);
+    turn.place->perform(msg_take, part);
+    turn.spend();
+    if (keepsSome) addMessage("You now have " + thing->getLabel() + ".");
+}
+
+enum class Drops { one, many };
+
+void dropThings(Turn& turn, const String& title, Drops drops) {
+    ThingMenu menu(title, [&] { return turn.pack(); });
+    if (menu.isEmpty()) return sayNothingCarried();
+
+    while (const Target thing = menu.pick()) {
+        const int count = askHowMany(thing->getCount());
+        if (count == 0) continue;
+        menu.close();
+        putDown(turn, thing, count);
+        if (drops == Drops::one) return;
+    }
+}
+
+} // namespace
+
+void dropCommand(Turn& turn) {
+    dropThings(turn, "Drop", Drops::one);
+}
+
+void dropMultipleCommand(Turn& turn) {
+    dropThings(turn, "Drop Multiple", Drops::many);
+}

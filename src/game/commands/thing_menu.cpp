@@ -1,0 +1,50 @@
+#include "game/commands/thing_menu.h"
+
+#include "game/commands/turn.h"
+#include "objects/messages.h"
+#include "objects/temp.h"
+#include "world/map.h"
+
+ThingMenu::ThingMenu(const String& title, std::function<List<Target>()> gather)
+    : gather(std::move(gather)), entries(this->gather()), menu(entries, boxStyles[WindowKind::command], title) {}
+
+ThingMenu::ThingMenu(const String& title, const List<Target>& fixedEntries)
+    : ThingMenu(title, [fixedEntries] { return fixedEntries; }) {}
+
+Target ThingMenu::pick() {
+    refill(entries, gather());
+    Map::refreshWindow(); // while the player reads, the time that this takes goes unnoticed
+    return menu.choose() ? menu.selected() : Target{};
+}
+
+void refill(List<Target>& entries, List<Target> fresh) {
+    fresh.moveTo(entries.position());
+    entries = std::move(fresh);
+}
+
+List<Target> wieldedEntries(const Turn& turn) {
+    List<Target> entries;
+    if (turn.primary()) entries.add(makeLabelled(turn.primary(), " (primary weapon)"));
+    if (turn.secondary()) entries.add(makeLabelled(turn.secondary(), " (secondary weapon)"));
+    return entries;
+}
+
+List<Target> chooseItem(const Turn& turn, Message message, const Target& argument) {
+    List<Target> entries = wieldedEntries(turn);
+    entries.append(turn.equipped());
+    entries.append(turn.pack());
+    entries.eraseIf([&](const Target& entry) { return !thingBehind(entry)->canPerform(message, argument); });
+    return entries;
+}
+
+bool carriesNothing(const Turn& turn) {
+    return !turn.primary() && !turn.secondary() && turn.equipped().isEmpty() && turn.pack().isEmpty();
+}
+
+void sayNothingCarried() {
+    addMessage("You are not carrying anything.");
+}
+
+void sayNothingTo(const String& verb) {
+    addMessage("You have nothing to " + verb + ".");
+}

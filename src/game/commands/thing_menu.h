@@ -1,0 +1,43 @@
+// "Pick one of these": the menu that every command on things shows, and the entries that such menus share.
+#pragma once
+
+#include <functional>
+
+#include "objects/target.h"
+#include "rules/message.h"
+#include "screen/menu.h"
+
+struct Turn;
+
+// Its entries are gathered anew for every choice, because things merge, split and leave when they are acted on.
+class ThingMenu {
+public:
+    ThingMenu(const String& title, std::function<List<Target>()> gather);
+    ThingMenu(const String& title, const List<Target>& fixedEntries);
+
+    bool isEmpty() const { return entries.isEmpty(); }
+
+    // The chosen entry, which may be a label or a placeholder. Null when the player cancels or nothing is left.
+    // The menu stays on the screen, and its selection keeps its place for the next choice.
+    Target pick();
+
+    void close() { menu.close(); }
+
+private:
+    std::function<List<Target>()> gather;
+    List<Target> entries;
+    Menu<Target> menu;
+};
+
+// Puts other entries under a menu. Its selection stays as far from the top as it was.
+void refill(List<Target>& entries, List<Target> fresh);
+
+// The wielded weapons, each labelled with its hand.
+List<Target> wieldedEntries(const Turn& turn);
+
+// What the player wields, wears and carries, in that order, as far as it accepts the message.
+List<Target> chooseItem(const Turn& turn, Message message, const Target& argument = {});
+
+bool carriesNothing(const Turn& turn);
+void sayNothingCarried();
+void sayNothingTo(const String& verb);
