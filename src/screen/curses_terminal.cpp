@@ -4,8 +4,10 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
 #include <sys/ioctl.h>
+#include <sys/select.h>
 #include <unistd.h>
 
 #include "core/assertion.h"
@@ -24,7 +26,8 @@ constexpr int hueCount = 8;
 constexpr int asciiDelete = 127;
 constexpr const char* keypadEnterSequence = "\033OM"; // many terminal descriptions leave it out
 
-volatile std::sig_atomic_t hungUp = 0;
+constexpr int endingSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
+volatile std::sig_atomic_t askedToEnd = 0;
 
 String sizeNeeded() {
     return String("Vormaline needs a terminal of at least ") + screen_width + " x " + screen_height;
@@ -79,14 +82,39 @@ chtype defineColour(int index) {
     return pairShowing(hue) | boldIfBright;
 }
 
+// Holds back the signals that end a wait and lets them in only during it, so that none is lost just before it.
+class KeyWait {
+public:
+    KeyWait() {
+        sigset_t held;
+        sigemptyset(&held);
+        sigaddset(&held, SIGWINCH);
+        for (const int number : endingSignals) sigaddset(&held, number);
+        sigprocmask(SIG_BLOCK, &held, &usualMask);
+    }
+    KeyWait(const KeyWait&) = delete;
+    ~KeyWait() { sigprocmask(SIG_SETMASK, &usualMask, nullptr); }
+
+    // False when a signal came first.
+    bool untilInput() const {
+        fd_set input;
+        FD_ZERO(&input);
+        FD_SET(STDIN_FILENO, &input);
+        return pselect(STDIN_FILENO + 1, &input, nullptr, nullptr, nullptr, &usualMask) > 0 || errno != EINTR;
+    }
+
+private:
+    sigset_t usualMask;
+};
+
 int readCode() {
-    while (!hungUp) {
-        errno = 0;
+    const KeyWait wait;
+    for (bool inputAnnounced = false; !askedToEnd; inputAnnounced = wait.untilInput()) {
         const int code = wgetch(stdscr);
         if (code != ERR) return code;
-        if (errno != EINTR) break;
+        if (inputAnnounced) fatal("The terminal has gone away.");
     }
-    fatal("The terminal has gone away.");
+    fatal("Vormaline was told to end.");
 }
 
 class CursesTerminal final : public Terminal {
@@ -94,14 +122,14 @@ public:
     void loadPalette() {
         if (has_colors()) start_color();
         for (int index = 0; index < paletteSize; ++index) attributes[index] = defineColour(index);
+        wbkgdset(stdscr, blank());
     }
 
     void wipe() override { wclear(stdscr); }
 
-    // All blanks are alike, so that one of another colour costs no output.
     void put(Point cell, Image image) override {
         const bool visible = image.glyph != ' ' && image.colour != Colour::black;
-        const chtype shown = visible ? static_cast<chtype>(image.glyph) | attributes[paletteIndex(image.colour)] : ' ';
+        const chtype shown = visible ? rendered(image) : blank();
         mvwaddchnstr(stdscr, cell.y - 1, cell.x - 1, &shown, 1);
     }
 
@@ -124,6 +152,13 @@ public:
     }
 
 private:
+    chtype rendered(Image image) const {
+        return static_cast<chtype>(image.glyph) | attributes[paletteIndex(image.colour)];
+    }
+
+    // All blanks are alike and in the commonest colour, which saves most changes of colour in the output.
+    chtype blank() const { return rendered({' ', Colour::grey}); }
+
     chtype attributes[paletteSize] = {};
 };
 
@@ -137,11 +172,11 @@ void requireSuitableTerminal() {
     if (!isLargeEnough(size.ws_col, size.ws_row)) fatal(sizeComplaint(size.ws_col, size.ws_row));
 }
 
-// A hang-up only interrupts the wait for a key, so that a save in progress is still finished.
-void catchHangUp() {
+// These only end the next wait for a key, so that a save in progress is still finished.
+void catchEndingSignals() {
     struct sigaction action {};
-    action.sa_handler = [](int) { hungUp = 1; };
-    sigaction(SIGHUP, &action, nullptr);
+    action.sa_handler = [](int) { askedToEnd = 1; };
+    for (const int number : endingSignals) sigaction(number, &action, nullptr);
 }
 
 // Erases first, for the terminals that have no second screen to switch back from.
@@ -156,13 +191,16 @@ void leaveCurses() {
 
 void initScreen() {
     requireSuitableTerminal();
-    catchHangUp();
+    catchEndingSignals();
     // The size is the terminal's own, whatever LINES and COLUMNS say.
-    use_env(false);
-    use_tioctl(true);
+    unsetenv("LINES");
+    unsetenv("COLUMNS");
     if (!newterm(nullptr, stdout, stdin)) fatal(sizeNeeded() + "; the kind that TERM names is unknown.");
     setBeforeFatal(leaveCurses);
     if (!tigetstr("cup")) fatal(sizeNeeded() + "; this one cannot move its cursor.");
+    // Until it has once been left and resumed, ncurses writes at every move of the cursor instead of once a refresh.
+    endwin();
+    wrefresh(stdscr);
     raw();
     typeahead(-1); // or a waiting key would cut a refresh short
     cursesTerminal.loadPalette();
@@ -173,6 +211,7 @@ void initKeyboard() {
     keypad(stdscr, true);
     noecho();
     nonl();
+    nodelay(stdscr, true); // KeyWait does the waiting
     set_escdelay(escapeDelayMilliseconds);
     define_key(keypadEnterSequence, KEY_ENTER);
 }
