@@ -1,11 +1,11 @@
 #include "items/container.h"
 
+#include "items/kinds.h"
+
 namespace {
 
 // Within their class, empty containers sort after full ones.
 constexpr int emptySortOffset = 255;
-
-constexpr int densityPerWeight = 10;
 
 } // namespace
 
@@ -31,7 +31,7 @@ int Container::getVal(Query query) const {
 }
 
 int Container::weightIfMadeOf(Material material) const {
-    return materialTable[material].density / densityPerWeight + Item::getVal(val_carriedWeight);
+    return weightOfMeasure(material) + Item::getVal(val_carriedWeight);
 }
 
 bool Container::load(const Target& thing) {

@@ -1,6 +1,7 @@
 #include "items/fluid.h"
 
 #include "core/random.h"
+#include "items/kinds.h"
 #include "items/makers.h"
 #include "objects/grammar.h"
 #include "objects/messages.h"
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr int densityPerWeight = 10;
 constexpr int drinkNutrition = 1000;
 constexpr int hardestHarmlessBash = 2;
 
@@ -76,7 +76,7 @@ int Fluid::getVal(Query query) const {
     case val_price: return fromDollars(1);
     case val_massNoun:
     case val_needsContainer: return 1;
-    case val_carriedWeight: return materialTable[material].density / densityPerWeight;
+    case val_carriedWeight: return weightOfMeasure(material);
     case val_solid:
     case val_weightInWater: return 0;
     case val_material: return static_cast<int>(material);

@@ -1,4 +1,4 @@
-// What the classes that read their particulars from a table of kinds have in common.
+// What the classes of things have in common: drawing a kind, reading one back, and a few shared measures.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +35,12 @@ void drawUntil(auto draw, auto suits) {
 // Lists and menus show every detail of a name; sentences leave some out.
 constexpr bool isLabel(NameForm form) {
     return form == NameForm::label || form == NameForm::stackLabel;
+}
+
+// Of a container, or a drink, that is made of it.
+constexpr int weightOfMeasure(Material material) {
+    constexpr int densityPerWeight = 10;
+    return materialTable[material].density / densityPerWeight;
 }
 
 // A row of the table, stored as one byte.

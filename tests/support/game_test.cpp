@@ -3,6 +3,7 @@
 #include "core/name.h"
 #include "core/random.h"
 #include "game/seams.h"
+#include "items/identifiable.h"
 #include "objects/catalogue.h"
 #include "objects/game_state.h"
 #include "objects/grammar.h"
@@ -39,6 +40,7 @@ GameTest::~GameTest() {
     resetSerialCounter();
     resetTime();
     playerLevel = {};
+    knownKinds = {};
     gameState = GameState::running;
     tearingDown = false;
     restoring = false;
