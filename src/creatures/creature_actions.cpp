@@ -16,7 +16,7 @@ bool Creature::isHostileTo(Target other) const {
 }
 
 bool Creature::beBumpedBy(const Target& mover) {
-    if (!mover) return false;
+    if (!mover || !isAlive()) return false; // a body in a doorway leaves the bump to the door
     return mover->perform(mover->canPerform(msg_isHostile, handle()) ? msg_fight : msg_chat, handle());
 }
 

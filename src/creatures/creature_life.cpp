@@ -87,7 +87,7 @@ void Creature::takeDamage(const AttackRecord& attack) {
     if (byAnother) perform(msg_handledBy, attack.attacker);
     if (!isAlive()) {
         Item::takeDamage(attack);
-        if (!istype(tg_player)) dismissController();
+        dismissController();
         return;
     }
 
