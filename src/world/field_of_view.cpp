@@ -30,7 +30,7 @@ constexpr int mostOpacityPassed = 24;
 struct Transparency {
     Point3d origin;
     int opacity[gridWidth * gridHeight];
-    std::uint8_t seenStep[gridWidth * gridHeight]; // all 0 between two fields of view
+    std::uint8_t seenStep[gridWidth * gridHeight]; // 0 where no ray got to
 };
 
 std::unique_ptr<Transparency> cache;
@@ -49,11 +49,6 @@ constexpr Rectangle enclosing(Rectangle a, Rectangle b) {
             std::max(a.bottom(), b.bottom())};
 }
 
-int stepsToCover(Rectangle area, Point from) {
-    if (isEmpty(area)) return 0;
-    return std::max({from.x - area.left(), area.right() - from.x, from.y - area.top(), area.bottom() - from.y});
-}
-
 // One of the grid's two directions, as a ray travels it.
 struct Axis {
     int start;
@@ -65,7 +60,6 @@ struct Axis {
 void castRay(Axis along, int direction, Axis across, int slope, int steps) {
     const int* opacity = cache->opacity;
     std::uint8_t* seenStep = cache->seenStep;
-    steps = std::min(steps, direction > 0 ? along.size - 1 - along.start : along.start);
 
     int line = along.start * along.stride;
     int position = across.start * wholeTile;
@@ -100,35 +94,38 @@ void castRay(Axis along, int direction, Axis across, int slope, int steps) {
     }
 }
 
-void castRayTowards(Point eye, Point offset, int reach) {
+void castRayTowards(Point eye, Point offset, Rectangle wanted) {
     const Axis x{eye.x, gridWidth, 1};
     const Axis y{eye.y, gridHeight, gridWidth};
     const int width = std::abs(offset.x);
     const int height = std::abs(offset.y);
     if (height < width) {
-        castRay(x, offset.x < 0 ? -1 : 1, y, wholeTile * offset.y / width, std::min(width, reach));
+        const int steps = offset.x < 0 ? eye.x - wanted.left() : wanted.right() - eye.x;
+        castRay(x, offset.x < 0 ? -1 : 1, y, wholeTile * offset.y / width, std::min(width, steps));
     } else {
-        castRay(y, offset.y < 0 ? -1 : 1, x, wholeTile * offset.x / height, std::min(height, reach));
+        const int steps = offset.y < 0 ? eye.y - wanted.top() : wanted.bottom() - eye.y;
+        castRay(y, offset.y < 0 ? -1 : 1, x, wholeTile * offset.x / height, std::min(height, steps));
     }
 }
 
 // Every ray that gets to a square does so at the same step, so their order makes no difference.
-void castRays(Point eye, int reach) {
+void castRays(Point eye, Rectangle wanted) {
+    std::ranges::fill(cache->seenStep, 0);
     cache->seenStep[eye.index(gridWidth)] = 1;
+    wanted &= grid;
     for (int x = -rayBox.x; x <= rayBox.x; ++x) {
-        castRayTowards(eye, {x, -rayBox.y}, reach);
-        castRayTowards(eye, {x, rayBox.y}, reach);
+        castRayTowards(eye, {x, -rayBox.y}, wanted);
+        castRayTowards(eye, {x, rayBox.y}, wanted);
     }
     for (int y = 1 - rayBox.y; y < rayBox.y; ++y) {
-        castRayTowards(eye, {-rayBox.x, y}, reach);
-        castRayTowards(eye, {rayBox.x, y}, reach);
+        castRayTowards(eye, {-rayBox.x, y}, wanted);
+        castRayTowards(eye, {rayBox.x, y}, wanted);
     }
 }
 
-int takeSeenStep(Point3d location) {
+int seenStepAt(Point3d location) {
     const Point local = (location - cache->origin).toPoint();
-    if (location.z != cache->origin.z || !grid.contains(local)) return 0;
-    return std::exchange(cache->seenStep[local.index(gridWidth)], 0);
+    return location.z == cache->origin.z && grid.contains(local) ? cache->seenStep[local.index(gridWidth)] : 0;
 }
 
 void publishSquare(Level& level, Point3d location, int step, Point3d viewer) {
@@ -152,8 +149,7 @@ void publish(Rectangle area, int depth, Point3d viewer) {
         for (int x = area.left(); x <= area.right(); ++x) {
             const Point3d location{x, y, depth};
             if (x == area.left() || x % level_width == 0) level = loadedLevelAt(location);
-            const int step = takeSeenStep(location);
-            if (level) publishSquare(*level, location, step, viewer);
+            if (level) publishSquare(*level, location, seenStepAt(location), viewer);
         }
     }
 }
@@ -178,17 +174,15 @@ void computeFieldOfView(const Target& viewer) {
     if (location.z != cache->origin.z || !grid.contains(eye)) return;
 
     if (watchedDepth != location.z) {
-        publish(watched, watchedDepth, location);
+        publish(watched, std::exchange(watchedDepth, location.z), location);
         watched = nothing;
-        watchedDepth = location.z;
     }
-    const Rectangle before = std::exchange(watched, nothing);
-    const int reach = std::clamp(std::max(sightRange - 1, stepsToCover(before, location.toPoint())), 0, rayBox.x);
-    castRays(eye, reach);
-
-    Rectangle reached = Rectangle(eye, eye).inset(-reach) &= grid;
-    reached += cache->origin.toPoint();
-    publish(enclosing(reached, before), location.z, location);
+    const Point corner = cache->origin.toPoint();
+    const Rectangle inRange = (Rectangle(eye, eye).inset(1 - std::max(sightRange, 1)) &= grid) += corner;
+    const Rectangle changing = enclosing(inRange, std::exchange(watched, nothing));
+    castRays(eye, Rectangle(changing) -= corner);
+    publish(changing, location.z, location);
+    watched &= Rectangle(grid) += corner; // what lies beyond is unseen now, and is drawn afresh when it returns
 }
 
 void buildTransparency() {

@@ -93,7 +93,7 @@ void unloadLevels(Predicate shouldLeave) {
 
 bool mustStay(const LevelHandle& handle) {
     const Level* level = handle.levelIfLoaded();
-    return level && (level->isInUse() || (thePlayer && cellOf(thePlayer->getLocation()) == handle.location()));
+    return level && (level->isInUse() || (thePlayer && loadedLevelAt(thePlayer->getLocation()) == level));
 }
 
 void saveHandles(Writer& out) {
