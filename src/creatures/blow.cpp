@@ -74,6 +74,10 @@ std::vector<ReadyWeapon> readyWeapons(const Target& wielder, const Target& prima
     return weapons;
 }
 
+bool isPeaceful(const Target& victim) {
+    return victim && victim->getVal(val_living) != victim->getVal(val_hostileToPlayer);
+}
+
 int rollAccuracy(const Target& attacker) {
     return accuracyDie.roll() + attacker->getSkill(Skill::fighting, withAttribute);
 }

@@ -54,6 +54,9 @@ struct ReadyWeapon {
 std::vector<ReadyWeapon> readyWeapons(const Target& wielder, const Target& primary, const Target& secondary,
                                       CombatKind kind);
 
+// Alive, and not hostile to the player.
+bool isPeaceful(const Target& victim);
+
 // 1d20 plus the attacker's fighting.
 int rollAccuracy(const Target& attacker);
 

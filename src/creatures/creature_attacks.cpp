@@ -18,10 +18,6 @@ constexpr int attackTimePerTurn = 10;
 constexpr int knowledgeToBlock = 4;
 constexpr int blockDifficulty = 10;
 
-bool isUnsuspecting(const Target& target) {
-    return target->getVal(val_living) != target->getVal(val_hostileToPlayer);
-}
-
 void dealBlow(const Target& attacker, const Target& weapon, const CombatValues& attack, const Victim& victim,
               const CombatValues& defence) {
     const CombatValues resolved = attack.resolve(defence);
@@ -80,7 +76,7 @@ bool Creature::fight(const Target& target, bool kicking) {
     }
 
     recoverFromAttack(useInTurn(weapons, victim, [&](ReadyWeapon ready) {
-        const bool sneaking = (getVal(val_combatFlags) & CombatFlag::sneakAttack) && isUnsuspecting(target);
+        const bool sneaking = (getVal(val_combatFlags) & CombatFlag::sneakAttack) && isPeaceful(target);
         ready.values.addToHit(rollAccuracy(self) + (sneaking ? sneakAttackBonus : 0));
         dealBlow(self, ready.weapon, ready.values, victim, guard);
     }));

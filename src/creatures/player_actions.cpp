@@ -1,5 +1,6 @@
 // The player's message handler, and moving about.
 #include "core/random.h"
+#include "creatures/blow.h"
 #include "creatures/player.h"
 #include "objects/grammar.h"
 #include "objects/messages.h"
@@ -17,10 +18,6 @@ constexpr int willpowerForSmallTalk = 5;
 bool tell(const String& message) {
     addMessage(message);
     return true;
-}
-
-bool isPeaceful(const Target& victim) {
-    return victim && victim->getVal(val_living) != victim->getVal(val_hostileToPlayer);
 }
 
 String remarkOnWomensClothing(const Target& garment) {
