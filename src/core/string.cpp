@@ -34,6 +34,11 @@ bool isDigit(char character) {
     return character >= '0' && character <= '9';
 }
 
+// A backslash makes an ordinary character of one that is markup.
+bool isEscapedMarkup(const char* at) {
+    return at[0] == '\\' && (at[1] == '<' || at[1] == '>' || at[1] == '\\');
+}
+
 } // namespace
 
 class String::StringValue final : public RCObject {
@@ -116,6 +121,11 @@ int String::visibleLength() const {
     constexpr int letteredOpening = 2; // "<r"
     int cells = length();
     for (const char* at = c_str(); *at; ++at) {
+        if (isEscapedMarkup(at)) {
+            --cells;
+            ++at;
+            continue;
+        }
         if (*at == '<') cells -= isDigit(at[1]) ? numberedOpening : letteredOpening;
         if (*at == '>') --cells;
     }

@@ -151,7 +151,7 @@ void Creature::die(const AttackRecord& attack) {
     if (istype(tg_player)) return;
 
     const Target self = handle();
-    for (const Target& thing : belongings()) perform(msg_drop, thing);
+    for (const Target& thing : Creature::belongings()) perform(msg_drop, thing); // not a quest
     dismissController();
     image.glyph = corpseGlyph;
     unscheduleAction(self, msg_heal);

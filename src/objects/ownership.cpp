@@ -1,5 +1,7 @@
 #include "objects/ownership.h"
 
+#include "objects/player_handle.h"
+
 bool isForSale(const Target& owner) {
     return owner && !owner->istype(tg_player) && owner->getVal(val_alive) && owner->getVal(val_trader);
 }
@@ -18,4 +20,9 @@ bool claimOrTellOwner(const RawTarget& thing) {
 
 void chargeAttacker(const AttackRecord& attack, const Target& thing) {
     if (attack.attacker && thing->getTarget(rel_owner)) attack.attacker->perform(msg_addUnpaid, thing);
+}
+
+bool billKeepsApart(const Target& thing, const Target& arrival) {
+    if (!thePlayer || thing->isWithin(thePlayer)) return false;
+    return thePlayer->canPerform(msg_removeUnpaid, thing) != thePlayer->canPerform(msg_removeUnpaid, arrival);
 }

@@ -12,3 +12,7 @@ bool claimOrTellOwner(const RawTarget& thing);
 
 // Whoever struck a thing that has an owner has to pay for it.
 void chargeAttacker(const AttackRecord& attack, const Target& thing);
+
+// A stack is on the player's bill as a whole or not at all. Whatever he picks up is billed anyway, but on the ground
+// a ware that he has struck must not draw its neighbours onto the bill.
+bool billKeepsApart(const Target& thing, const Target& arrival);

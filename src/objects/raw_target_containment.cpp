@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "objects/ownership.h"
+
 namespace {
 
 const List<Target> nothing;
@@ -124,7 +126,7 @@ void RawTarget::orphanBelongings() {
 
 bool mergeIntoAny(const List<Target>& things, Target arrival) {
     for (const Target& thing : things) {
-        if (thing == arrival || !thing->canPerform(msg_merge, arrival)) continue;
+        if (thing == arrival || !thing->canPerform(msg_merge, arrival) || billKeepsApart(thing, arrival)) continue;
         thing->perform(msg_merge, arrival);
         arrival.replace(thing); // a stack has seen to that already; a puddle has not
         return true;

@@ -47,7 +47,8 @@ TEST(String, CopiesShareTheirCharactersUntilOneChanges) {
 }
 
 TEST(String, VisibleLengthLeavesOutTheMarkup) {
-    const std::pair<String, int> cases[] = {{"ab<12cd>ef", 6}, {"<rred>", 3}, {"a>", 1}, {"ab<", 1}, {"<", 0}};
+    const std::pair<String, int> cases[] = {{"ab<12cd>ef", 6}, {"<rred>", 3}, {"a>", 1},
+                                            {"ab<", 1},        {"<", 0},      {"\\<r\\>\\\\", 4}};
     for (const auto& [text, cells] : cases) EXPECT_EQ(text.visibleLength(), cells) << text.view();
 }
 
