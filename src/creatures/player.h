@@ -43,6 +43,7 @@ public:
 
     int getSkill(Skill skill, SkillSum sum) const override;
     void changeSkill(Skill skill, int amount) override;
+    void setSkillBase(Skill skill, int base) { skills[skill].base = base; }
     List<SkillVal> skillList() const; // a copy of the records, for a menu
     void takeDamage(const AttackRecord& attack) override;
 

@@ -7,6 +7,7 @@
 #include "creatures/player.h"
 #include "creatures/quest.h"
 #include "creatures/walk_dir.h"
+#include "game/player_ui.h"
 #include "items/ammo.h"
 #include "items/bag.h"
 #include "items/book.h"
@@ -37,6 +38,7 @@ RawTarget* rebuildObject(TypeTag tag, ObjectReader& in) {
     // Actors and creatures
     case tg_brain: return new Brain(in);
     case tg_walkdir: return new WalkDir(in);
+    case tg_playerui: return new PlayerUI(in);
     case tg_quest: return new Quest(in);
     case tg_player: return new Player(in);
     case tg_monster: return new Monster(in);

@@ -35,7 +35,7 @@ void setSquares(Level& level, Rectangle area, const Square& square) {
 } // namespace
 
 FlatWorld::FlatWorld() {
-    worldSeams.buildLevel = [](Level& level) { setSquares(level, level.getBorderRect(), legend[0]); };
+    worldSeams.buildLevel = laySand;
     Map::clear();
     Map::beginWorld();
 }
@@ -43,6 +43,10 @@ FlatWorld::FlatWorld() {
 FlatWorld::~FlatWorld() {
     worldSeams = seamsBefore;
     sightRange = 0;
+}
+
+void FlatWorld::laySand(Level& level) {
+    setSquares(level, level.getBorderRect(), legend[0]);
 }
 
 void FlatWorld::lay(std::initializer_list<std::string_view> rows, Point3d corner) {

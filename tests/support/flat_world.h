@@ -27,6 +27,9 @@ public:
     static void lay(std::initializer_list<std::string_view> rows, Point3d corner = origin);
     static void laySquare(char symbol, Point3d location);
 
+    // What every level is built with.
+    static void laySand(Level& level);
+
     // Answers the thing, which after a merge is the stack.
     static Target put(Target thing, int x, int y, int z = 0);
 

@@ -1,0 +1,6 @@
+// Which function carries out which command.
+#pragma once
+
+struct Turn;
+
+void dispatch(Turn& turn);
