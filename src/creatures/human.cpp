@@ -54,6 +54,11 @@ void Human::save(Writer& out) const {
     attached.save(out);
 }
 
+void Human::afterLoading() {
+    if (attached && attached->gettype() != tg_quest) reportDamagedFile(bodyFile.path(serial()), "impossible quest");
+    Creature::afterLoading();
+}
+
 std::vector<Target> Human::belongings() const {
     std::vector<Target> all = Creature::belongings();
     if (attached) all.push_back(attached);

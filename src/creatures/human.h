@@ -26,6 +26,7 @@ private:
     friend Target makeHuman(HumanType type, Sex sex, Target quest);
 
     std::vector<Target> belongings() const override;
+    void afterLoading() override;
     void onDeath() override;
 
     const HumanTypeInfo& info() const { return humanTypeTable[humanType]; }

@@ -66,6 +66,7 @@ void Player::begin(Target keyboard) {
 
 Pinned<Player> Player::get() {
     ASSERT(thePlayer);
+    if (!thePlayer.as<Player>()) reportDamagedFile(savePath(levelFile), "impossible player");
     return thePlayer.as<Player>();
 }
 

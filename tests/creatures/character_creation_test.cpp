@@ -109,6 +109,9 @@ TEST_F(CharacterCreation, TheClassRaisesTwoAttributesAndThreeSkills) {
     EXPECT_EQ(player->getImage(), (Image{'@', Colour::darkGrey}));
     EXPECT_EQ(player->getVal(val_sex), static_cast<int>(Sex::female));
     EXPECT_THAT(labelOf(Player::get()->primaryWeapon()->getTarget(rel_ammo)), HasSubstr("silver bullet"));
+    takeMessages();
+    EXPECT_TRUE(player->act(msg_reload));
+    EXPECT_EQ(takeMessages(), "You reload.");
     EXPECT_TRUE(Player::get()->getController());
     EXPECT_TRUE(isActionScheduled(player, msg_hunger));
 }

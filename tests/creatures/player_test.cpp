@@ -187,6 +187,42 @@ TEST_F(ThePlayer, FirstViewOfAGameIgnoresWhereTheLastOneEnded) {
     EXPECT_EQ(sightRange, 10);
 }
 
+TEST_F(ThePlayer, KeepsAPaceAndHisSignWhateverHeTurnsInto) {
+    enter(makeTestPlayer());
+    terminal.keySource = [] { return Key::space; };
+    int timesHuman = 0;
+    for (int change = 0; change < 400; ++change) {
+        player->act(msg_mutate);
+        ASSERT_GE(player->getVal(val_speed), 1);
+        if (player->getVal(val_kind) != static_cast<int>(Species::human)) continue;
+        ++timesHuman;
+        EXPECT_EQ(shownAt(at(5, 5)).glyph, '@');
+    }
+    EXPECT_GT(timesHuman, 0);
+}
+
+TEST_F(ThePlayer, RemarksOnWearingWomensClothing) {
+    enter(makeTestPlayer());
+    const Target garment = makeClothing();
+    while (garment->getVal(val_sex) != static_cast<int>(Sex::female)) garment->act(msg_mutate);
+    player->perform(msg_wear, give(garment));
+    EXPECT_THAT(takeMessages(), testing::ContainsRegex("(new woman!|fit you very well.|parents would think.)$"));
+    player->perform(msg_takeOff, garment);
+    EXPECT_EQ(takeMessages(), "");
+}
+
+TEST_F(ThePlayer, RepliesAsWellAsHisWillpowerAllows) {
+    const std::pair<Species, const char*> cases[] = {{Species::cat, "You can't think of anything to say."},
+                                                     {Species::human, "You discuss the weather."},
+                                                     {Species::miGo, "You respond wittily."}};
+    enter();
+    for (const auto& [body, reply] : cases) {
+        Player::get()->setSpecies(body);
+        player->act(msg_chattedTo);
+        EXPECT_EQ(takeMessages(), reply);
+    }
+}
+
 TEST_F(ThePlayer, IsToldOnceToRest) {
     enter();
     helpHints[Hint::rest] = true;
@@ -247,6 +283,15 @@ TEST_F(ThePlayer, IsHuntedDownAndPutAwayWithoutALeak) {
     Name::saveCounter();
     discardSaveFiles();
     EXPECT_EQ(allocationCounts().outstanding(), before);
+}
+
+TEST_F(ThePlayer, HasToBeWhatItsFileRefersTo) {
+    Writer damaged;
+    damaged.point3d({40, 10, 0});
+    makeBag().save(damaged);
+    writeSaveFile(savePath("player.lev"), damaged);
+    loadPlayerLevel();
+    EXPECT_EXIT(Player::get(), testing::ExitedWithCode(1), "player.lev.*impossible player");
 }
 
 TEST_F(ThePlayer, ComesBackFromTheFilesAsHeWas) {

@@ -197,6 +197,30 @@ TEST_F(Shop, AStruckWareIsBilledAndItsNeighboursAreNot) {
     EXPECT_EQ(other->getCount(), 4);
 }
 
+TEST_F(Shop, AThrownWareStaysOnTheBillWhereverItLands) {
+    openAndWalkIn();
+    const Target shelf = stock(puddings(4));
+    const Target taken = pickUp(shelf, 2);
+    put(shelf, 8, 5);
+    player->perform(msg_readyMissile, taken);
+    player->perform(msg_throw, tile(8, 5));
+    runFor(1);
+    EXPECT_EQ(debt(), "$2.");
+    EXPECT_EQ(shelf->getCount(), 2);
+}
+
+TEST_F(Shop, ADrinkIsBilledBesideItsBottle) {
+    openAndWalkIn();
+    const Target bottle = makeBottle();
+    bottle->perform(msg_take, makeFluid(Material::milk));
+    pickUp(stock(bottle));
+    EXPECT_EQ(debt(), "$1.50.");
+    player->perform(msg_quaff, bottle);
+    EXPECT_EQ(debt(), "$1.50.");
+    putDown(bottle);
+    EXPECT_EQ(debt(), "$1.");
+}
+
 TEST_F(Shop, PayingGivesChangeAndMakesTheWareThePlayers) {
     openAndWalkIn();
     giveDollars(1);
