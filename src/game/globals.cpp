@@ -1,6 +1,7 @@
 #include "game/globals.h"
 
 #include "core/save_files.h"
+#include "generation/world_registry.h"
 #include "objects/game_state.h"
 #include "screen/options.h"
 
@@ -14,6 +15,7 @@ String globalsPath() {
 
 void resetOptions() {
     resetPreferences();
+    WorldRegistry::reset();
 }
 
 void saveGlobals() {
@@ -22,6 +24,7 @@ void saveGlobals() {
     out.flag(tearingDown);
     out.flag(restoring);
     savePreferences(out);
+    WorldRegistry::save(out);
     writeSaveFile(globalsPath(), out);
 }
 
@@ -32,5 +35,6 @@ void loadGlobals() {
     tearingDown = in.flag();
     restoring = in.flag();
     loadPreferences(in);
+    WorldRegistry::load(in);
     gameState = GameState::running;
 }

@@ -8,6 +8,18 @@
 #include "creatures/quest.h"
 #include "creatures/walk_dir.h"
 #include "game/player_ui.h"
+#include "generation/churchyard.h"
+#include "generation/corridor.h"
+#include "generation/forest.h"
+#include "generation/ground.h"
+#include "generation/house.h"
+#include "generation/mech_mines.h"
+#include "generation/perimeter.h"
+#include "generation/road.h"
+#include "generation/sewers.h"
+#include "generation/special_room.h"
+#include "generation/stairway.h"
+#include "generation/town.h"
 #include "items/ammo.h"
 #include "items/bag.h"
 #include "items/book.h"
@@ -34,6 +46,23 @@
 RawTarget* rebuildObject(TypeTag tag, ObjectReader& in) {
     switch (tag) {
     // Features
+    case tg_field: return new Field(in);
+    case tg_fourfield: return new FourField(in);
+    case tg_solid: return new Solid(in);
+    case tg_house: return new House(in);
+    case tg_forest: return new Forest(in);
+    case tg_stairway: return new Stairway(in);
+    case tg_corridor: return new Corridor(in);
+    case tg_town: return new Town(in);
+    case tg_mechmines: return new MechMines(in);
+    case tg_churchyard: return new Churchyard(in);
+    case tg_perimeter: return new Perimeter(in);
+    case tg_graveyard: return new Graveyard(in);
+    case tg_basement: return new Basement(in);
+    case tg_sewers: return new Sewers(in);
+    case tg_road: return new Road(in);
+    case tg_specialroom: return new SpecialRoom(in);
+    case tg_firstlevel: return new FirstLevel(in);
 
     // Actors and creatures
     case tg_brain: return new Brain(in);

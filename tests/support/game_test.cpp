@@ -3,6 +3,8 @@
 #include "core/name.h"
 #include "core/random.h"
 #include "game/seams.h"
+#include "generation/plans_file.h"
+#include "generation/world_registry.h"
 #include "items/identifiable.h"
 #include "objects/catalogue.h"
 #include "objects/game_state.h"
@@ -36,6 +38,8 @@ GameTest::GameTest() {
 
 GameTest::~GameTest() {
     freeAllObjects();
+    WorldRegistry::reset();
+    clearFeatureFile();
     Name::clearAll();
     resetSerialCounter();
     resetTime();
