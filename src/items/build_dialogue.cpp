@@ -38,7 +38,7 @@ Target carriedPart(const Target& builder, PartKind kind) {
 } // namespace
 
 bool Buildable::runBuildDialogue(const Target& builder) {
-    if (!builder || !builder->getInventory()) return false;
+    if (!builder) return false;
     List<ComboListItem> choices = buildChoices(builder);
     if (choices.isEmpty()) return false;
 

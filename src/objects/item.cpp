@@ -136,7 +136,7 @@ Target Item::detach(int /*count*/) {
 bool Item::stacksWith(const Target& other) const {
     if (!isLike(other)) return false;
     const auto that = other.as<Item>();
-    return stackFlag && that->stackFlag && menuKey == that->menuKey && owner == that->owner;
+    return stackFlag && that->stackFlag && menuKey == that->menuKey && haveSameOwner(*this, *that);
 }
 
 bool Item::mergeWith(const Target& arrival) {

@@ -2,6 +2,17 @@
 
 #include "objects/player_handle.h"
 
+namespace {
+
+Target ownerOrCarrier(const RawTarget& thing) {
+    const Target owner = thing.getTarget(rel_owner);
+    const Target carrier = thing.getTarget(rel_container);
+    const bool isCarried = carrier && thing.isWithin(carrier);
+    return isCarried && !(owner && owner->getVal(val_alive)) ? carrier : owner;
+}
+
+} // namespace
+
 bool isForSale(const Target& owner) {
     return owner && !owner->istype(tg_player) && owner->getVal(val_alive) && owner->getVal(val_trader);
 }
@@ -16,6 +27,10 @@ bool claimOrTellOwner(const RawTarget& thing) {
         owner->perform(msg_enteredArea, thing.handle());
     }
     return false;
+}
+
+bool haveSameOwner(const RawTarget& one, const RawTarget& other) {
+    return one.getTarget(rel_owner) == other.getTarget(rel_owner) || ownerOrCarrier(one) == ownerOrCarrier(other);
 }
 
 void chargeAttacker(const AttackRecord& attack, const Target& thing) {

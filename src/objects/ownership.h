@@ -10,6 +10,9 @@ bool isForSale(const Target& owner);
 // no living owner. A living owner is told instead.
 bool claimOrTellOwner(const RawTarget& thing);
 
+// For stacking. What a creature carries and nobody living owns is as good as its own: it becomes so on being let go.
+bool haveSameOwner(const RawTarget& one, const RawTarget& other);
+
 // Whoever struck a thing that has an owner has to pay for it.
 void chargeAttacker(const AttackRecord& attack, const Target& thing);
 

@@ -12,10 +12,6 @@ namespace {
 
 constexpr int usualQuantityDigits = 3;
 
-bool isNumber(const String& text) {
-    return std::ranges::all_of(text.view(), [](char character) { return character >= '0' && character <= '9'; });
-}
-
 int askHowMany(int count) {
     if (count == 1) return count;
     const String all(count);
@@ -24,8 +20,8 @@ int askHowMany(int count) {
     box.setCursorMode(CursorMode::rightAligned);
     box.setValue(all);
     while (true) {
-        const String answer = box.edit();
-        if (isNumber(answer) && answer.toInt() <= count) return answer.toInt();
+        const int wanted = box.edit().toInt();
+        if (wanted <= count) return wanted;
     }
 }
 

@@ -32,8 +32,7 @@ Target pickThingToUse(const Turn& turn, Message use, const String& verb) {
 }
 
 void lookThrough(Turn& turn, const Target& scope) {
-    addTransientMessage("Look at what?");
-    flushMessages();
+    addTransientMessage("Look at what?"); // shown with the cursor's first report, which would otherwise wipe it
     const Point start = turn.subject->getLocation().toPoint();
     const Target sight = selectTarget(start, {.finish = Command::self, .drawPath = true});
     if (!sight) return;
