@@ -70,6 +70,7 @@ void readSavedGame() {
     const FileSession session;
     Name::loadCounter();
     loadSerialCounter();
+    requireGlobals();
     loadGlobals();
     tearingDown = false;
     restoring = true;

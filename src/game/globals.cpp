@@ -38,3 +38,7 @@ void loadGlobals() {
     WorldRegistry::load(in);
     gameState = GameState::running;
 }
+
+void requireGlobals() {
+    if (!saveFileExists(globalsPath())) reportDamagedFile(globalsPath(), "missing");
+}

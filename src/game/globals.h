@@ -6,3 +6,5 @@ void resetOptions();
 void saveGlobals();
 // Changes nothing when there is no such file.
 void loadGlobals();
+// A saved game is not whole without the file: this ends the program when it is missing.
+void requireGlobals();

@@ -61,6 +61,7 @@ std::string PlayedGame::readMessages() {
 }
 
 int PlayedGame::awaitKey() {
+    if (std::this_thread::get_id() == player) fatal("What was staged from outside the game waits for a key.");
     ASSERT(!refreshesSuspended());
     gameWaits.release();
     keyGiven.acquire();

@@ -36,5 +36,6 @@ private:
     std::binary_semaphore gameWaits{0};
     int nextKey = 0;
     bool over = false;
+    const std::thread::id player = std::this_thread::get_id();
     std::thread thread;
 };
