@@ -22,38 +22,12 @@ Material blendedMaterial(const FourField::Init& sides, Point square) {
 
 } // namespace
 
-Field::Field(ObjectReader& in) : FeatureKind(in), material(loadMaterial(in)) {}
-
-void Field::save(Writer& out) const {
-    Feature::save(out);
-    out.enumerator(material);
-}
-
 String Field::getName(NameForm /*form*/) const {
     const char* noun = location.z < 0 ? " cavern~" : location.z == 0 ? " field~" : " area~";
     return String("#") + materialTable[material].name + noun;
 }
 
-void Field::build(const Init& init) {
-    settleOn(*init.level).lay(area, groundOf(material));
-}
-
 void FourField::build(const Init& init) {
     const Site site = settleOn(*init.level);
     for (Point square : area.points()) site.lay(square, groundOf(blendedMaterial(init, square)));
-}
-
-Solid::Solid(ObjectReader& in) : FeatureKind(in), material(loadMaterial(in)) {}
-
-void Solid::save(Writer& out) const {
-    Feature::save(out);
-    out.enumerator(material);
-}
-
-String Solid::getName(NameForm /*form*/) const {
-    return String("#solid") + materialTable[material].name + "~";
-}
-
-void Solid::build(const Init& init) {
-    settleOn(*init.level).lay(area, wallOf(material));
 }

@@ -3,24 +3,43 @@
 
 #include "generation/feature.h"
 
-struct MaterialFeatureInit : FeatureInit {
+// A feature that fills its area with one material.
+template <TypeTag ownTag>
+class Filling : public FeatureKind<ownTag, 0> {
+    using Base = FeatureKind<ownTag, 0>;
+
+public:
+    struct Init : FeatureInit {
+        Material material;
+    };
+
+    explicit Filling(const Init& init) : Base(init), material(init.material) {}
+    explicit Filling(ObjectReader& in) : Base(in), material(loadMaterial(in)) {}
+    void save(Writer& out) const override {
+        Base::save(out);
+        out.enumerator(material);
+    }
+
+protected:
     Material material;
 };
 
-// Ground of one material.
-class Field : public FeatureKind<tg_field, 0> {
+// Open ground.
+class Field : public Filling<tg_field> {
 public:
-    using Init = MaterialFeatureInit;
-
-    explicit Field(const Init& init) : FeatureKind(init), material(init.material) {}
-    explicit Field(ObjectReader& in);
-    void save(Writer& out) const override;
+    using Filling::Filling;
 
     String getName(NameForm form) const override;
-    void build(const Init& init);
+    void build(const Init& init) { settleOn(*init.level).lay(area, groundOf(material)); }
+};
 
-private:
-    Material material;
+// Nothing but wall.
+class Solid : public Filling<tg_solid> {
+public:
+    using Filling::Filling;
+
+    String getName(NameForm /*form*/) const override { return String("#solid") + materialTable[material].name + "~"; }
+    void build(const Init& init) { settleOn(*init.level).lay(area, wallOf(material)); }
 };
 
 // Ground blended from four materials, each of which prevails along its own side.
@@ -33,20 +52,4 @@ public:
 
     String getName(NameForm /*form*/) const override { return "#field~"; }
     void build(const Init& init);
-};
-
-// Nothing but wall.
-class Solid : public FeatureKind<tg_solid, 0> {
-public:
-    using Init = MaterialFeatureInit;
-
-    explicit Solid(const Init& init) : FeatureKind(init), material(init.material) {}
-    explicit Solid(ObjectReader& in);
-    void save(Writer& out) const override;
-
-    String getName(NameForm form) const override;
-    void build(const Init& init);
-
-private:
-    Material material;
 };

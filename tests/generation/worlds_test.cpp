@@ -102,7 +102,9 @@ TEST_P(Worlds, AreSoundFromTheTownsToTheThirdLayerOfSewers) {
         expectSoundMap(towns);
         expectSoundStart(levelOf(startCell));
 
-        // A layer is built whole before it is inspected, and the towns last: their cellars break into finished sewers.
+        // In one world the sewers are dug around the towns' cellars, in the next the cellars break into finished
+        // sewers.
+        if (seed % 2 == 0) std::ranges::for_each(towns, levelOf);
         std::vector<std::vector<Point3d>> layers;
         for (int depth = -1; depth >= -3; --depth) layers.push_back(buildSewerLayer(depth));
         for (const auto& layer : layers) expectSoundLayer(layer);
