@@ -1,7 +1,5 @@
 #include "play/empty_handed.h"
 
-using testing::HasSubstr;
-
 namespace {
 
 using Loading = EmptyHanded;

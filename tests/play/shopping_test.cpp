@@ -1,6 +1,10 @@
+#include <map>
+#include <random>
+
 #include "creatures/human.h"
 #include "generation/house.h"
 #include "play/empty_handed.h"
+#include "support/flat_world.h"
 #include "world/level.h"
 
 using testing::HasSubstr;
@@ -83,5 +87,56 @@ const WayToDrop waysToDrop[] = {
     {"FromTheInventory", "i\rd", "\033", 5},
 };
 INSTANTIATE_TEST_SUITE_P(, Shopping, testing::ValuesIn(waysToDrop), [](const auto& way) { return way.param.name; });
+
+using Rummaging = Shopping;
+using Census = std::map<TypeTag, int>;
+
+void countThingsIn(const Target& place, int times, Census& census) {
+    List<Target> things = place->contents();
+    if (place == thePlayer) {
+        things.append({Player::get()->primaryWeapon(), Player::get()->secondaryWeapon()});
+        things.append(Player::get()->wornThings());
+    }
+    for (const Target& thing : things) {
+        if (!thing || thing->istype(tg_money) || thing->istype(tg_fluid)) continue;
+        EXPECT_EQ(thing->parent(), place);
+        if (thing->gettype() != tg_quantity) census[thing->gettype()] += times;
+        countThingsIn(thing, times * thing->getCount(), census);
+    }
+}
+
+TEST_F(Rummaging, NoKeysLoseOrDoubleAThingOrGetAWareOffTheBill) {
+    FlatWorld::lay({":::", ": :", ":::"}, here() - Point3d(1, 1, 0));
+    const Target keeper = openShop();
+    for (const Target& thing : {stackOf(3, revolver()), bullets(20), stackOf(3, makeBag()), stackOf(2, bandolier()),
+                                stackOf(3, vial()), stackOf(2, hat()), axe()}) {
+        const Target ware = thing->clone();
+        ware->perform(msg_setOwner, keeper);
+        put(ware);
+        give(thing);
+    }
+    const auto census = [] {
+        Census counts;
+        countThingsIn(square(), 1, counts);
+        return counts;
+    };
+    const Census atFirst = census();
+
+    constexpr int keys[] = {',',       ',',       'd',     'D',         ';',         ';',         ':',
+                            'w',       'x',       'T',     'W',         'i',         '0',         '1',
+                            '2',       '\b',      '\r',    '\r',        '\r',        '\r',        '\r',
+                            '\r',      '\r',      '\r',    Key::escape, Key::escape, Key::escape, Key::down,
+                            Key::down, Key::down, Key::up, Key::end,    Key::tab};
+    std::mt19937 chance(1);
+    for (int pressed = 0; pressed < 1500; ++pressed) {
+        play(keys[chance() % std::size(keys)]);
+        if (terminal.shows("Selling")) play(chance() % 4 == 0 ? 'y' : 'n');
+        ASSERT_EQ(census(), atFirst) << "after " << pressed << " keys\n" << terminal.text();
+        for (const Target& thing : thePlayer->contents()) {
+            if (thing->getTarget(rel_owner) != keeper) continue;
+            ASSERT_TRUE(thePlayer->canPerform(msg_removeUnpaid, thing)) << "after " << pressed << " keys";
+        }
+    }
+}
 
 } // namespace

@@ -73,7 +73,7 @@ TEST_F(UsingThings, ClothingIsPutOnStraightFromTheGroundAndNotOfferedAgain) {
 }
 
 TEST_F(UsingThings, AScopeIsAimedAndTakesTimeOnlyWhenSomethingIsLookedAt) {
-    const Target device = give(scope(telescope));
+    give(scope(telescope));
     EXPECT_THAT(play("a\r"), HasSubstr("Look at what?"));
     EXPECT_EQ(timeOf("\033"), 0);
     EXPECT_EQ(timeOf("a\rl."), turnTime());

@@ -35,7 +35,8 @@ PlayedGame::PlayedGame(MemoryTerminal& terminal, void (*sequence)()) : terminal(
 PlayedGame::~PlayedGame() {
     for (int tries = 0; !over; ++tries) {
         if (tries == mostTriesToQuit) fatal(("The game will not end. The screen:\n" + terminal.text()).c_str());
-        for (const int key : {Key::escape, int{'Q'}, Key::space}) {
+        for (const int key :
+             {Key::escape, Key::escape, Key::escape, int{'Q'}, Key::space, Key::backspace, Key::enter}) {
             if (!over) press(key);
         }
     }
