@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "objects/player_handle.h"
 #include "world/map.h"
@@ -123,9 +124,15 @@ void castRays(Point eye, Rectangle wanted) {
     }
 }
 
-int seenStepAt(Point3d location) {
+std::optional<int> cacheIndexOf(Point3d location) {
+    if (!cache || location.z != cache->origin.z) return std::nullopt;
     const Point local = (location - cache->origin).toPoint();
-    return location.z == cache->origin.z && grid.contains(local) ? cache->seenStep[local.index(gridWidth)] : 0;
+    return grid.contains(local) ? std::optional(local.index(gridWidth)) : std::nullopt;
+}
+
+int seenStepAt(Point3d location) {
+    const std::optional<int> index = cacheIndexOf(location);
+    return index ? cache->seenStep[*index] : 0;
 }
 
 void publishSquare(Level& level, Point3d location, int step, Point3d viewer) {
@@ -211,10 +218,11 @@ bool hasTransparency() {
 }
 
 // Without a cache there is nothing to keep up: the next one reads the square for itself.
-void updateCell(Point3d location) {
-    if (!cache || location.z != cache->origin.z) return;
-    const Point local = (location - cache->origin).toPoint();
-    if (grid.contains(local)) setOpacity(local, levelAt(location).obstructionAt(location));
+bool updateCell(Point3d location) {
+    const std::optional<int> index = cacheIndexOf(location);
+    if (!index) return false;
+    const int opacity = levelAt(location).obstructionAt(location);
+    return std::exchange(cache->opacity[*index], opacity) != opacity;
 }
 
 void setOpacity(Point local, int opacity) {
@@ -227,7 +235,6 @@ void setOpacity(Point local, int opacity) {
 
 void refreshSightAt(Point3d location) {
     const Level* level = Map::loadedLevelAt(location);
-    if (!level) return;
-    Map::updateCell(location);
+    if (!level || !Map::updateCell(location)) return;
     if (thePlayer && level->recordAt(location).seenStep != 0) thePlayer->act(msg_updateView);
 }

@@ -17,12 +17,12 @@ void buildTransparency();
 void freeTransparency();
 bool hasTransparency();
 
-// Takes note of how much the square obstructs now.
-void updateCell(Point3d location);
+// Takes note of how much the square obstructs now, and answers whether that is news to the cache.
+bool updateCell(Point3d location);
 void setOpacity(Point local, int opacity);
 
 } // namespace Map
 
-// For a thing whose obstruction has changed where it lies: updateCell, and a new view if the square is in sight.
+// For a thing whose obstruction changes where it lies: updateCell, and a new view if a square in sight has changed.
 // The level itself does this for whatever arrives on a square or leaves it.
 void refreshSightAt(Point3d location);

@@ -57,7 +57,7 @@ bool Level::moveObject(Target dest, Target object) {
         announceArrival(location, object);
     }
 
-    if (object && object->getVal(val_obstruction)) refreshSightAt(location);
+    refreshSightAt(location);
     redrawAt(location);
     return true;
 }
@@ -65,7 +65,7 @@ bool Level::moveObject(Target dest, Target object) {
 bool Level::removeObject(Point3d location, Target object) {
     const Use use(*this);
     if (!takeFromSquare(location, object)) return false;
-    if (object->getVal(val_obstruction)) refreshSightAt(location);
+    refreshSightAt(location);
     redrawAt(location);
     return true;
 }

@@ -169,6 +169,10 @@ TEST_F(Sight, SmokeBlocksItFromTheMomentThatItLandsUntilItLeaves) {
 
     put(smoke, 15, 0);
     EXPECT_EQ(timesHeard(thePlayer, msg_updateView), 3);
+
+    put(smoke, 1, 0).as<Dummy>()->answers[val_obstruction] = 0;
+    smoke->detach();
+    EXPECT_TRUE(sees(3, 0)) << "it thinned to nothing just before it left";
 }
 
 } // namespace
