@@ -10,8 +10,6 @@
 namespace {
 
 constexpr Dice accuracyDie{1, 20, 0};
-constexpr int twoWeaponPenalty = 4;
-constexpr int heavyOffHandPenalty = 2;
 
 bool isOnMap(const Target& thing) {
     return thing->getLocation() != OFF_MAP;

@@ -44,6 +44,10 @@ private:
 
 inline constexpr const char* missVerb = "miss~";
 
+// Taken off the accuracy: of both weapons when two are used at once, and of one that is too heavy for the off hand.
+inline constexpr int twoWeaponPenalty = 4;
+inline constexpr int heavyOffHandPenalty = 2;
+
 // A wielded weapon that can take part in an attack.
 struct ReadyWeapon {
     Target weapon;

@@ -151,7 +151,8 @@ void Creature::die(const AttackRecord& attack) {
     if (istype(tg_player)) return;
 
     const Target self = handle();
-    for (const Target& thing : Creature::belongings()) perform(msg_drop, thing); // not a quest
+    // Creature's own list: a person's also holds his quest, which is nothing to lie on the ground.
+    for (const Target& thing : Creature::belongings()) perform(msg_drop, thing);
     dismissController();
     image.glyph = corpseGlyph;
     unscheduleAction(self, msg_heal);

@@ -44,6 +44,6 @@ bool Creature::pay(const Target& ware) {
         taken += spend(*smallest, price - taken);
         purse.erase(smallest);
     }
-    if (taken > price) giveMoney(handle(), taken - price);
+    if (taken > price) giveChange(handle(), taken - price);
     return true;
 }

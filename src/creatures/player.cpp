@@ -15,9 +15,6 @@ namespace {
 constexpr const char* characterFile = "player.dat";
 constexpr const char* levelFile = "player.lev";
 
-constexpr int burdenCount = 3;
-constexpr int hungerCount = 5;
-
 // What the player carries at ease is counted in multiples of this.
 int carryingUnit(int strength, const SpeciesInfo& body) {
     const int sizesAboveHuman = static_cast<int>(body.size) - static_cast<int>(speciesTable[Species::human].size);
@@ -75,8 +72,8 @@ void Player::release() {
 }
 
 Player::Player(ObjectReader& in)
-    : Creature(in), moved(in.flag()), burden(in.enumerator<Burden>(burdenCount)),
-      hunger(in.enumerator<Hunger>(hungerCount)) {
+    : Creature(in), moved(in.flag()), burden(in.enumerator<Burden>(NUM_BURDENS)),
+      hunger(in.enumerator<Hunger>(NUM_HUNGER_STAGES)) {
     loadCharacterFile();
 }
 
@@ -163,8 +160,8 @@ int Player::getVal(Query query) const {
     case val_moved: return moved;
     case val_plural:
     case val_visible: return 1;
-    case val_living:
-    case val_gender: return 0;
+    case val_living: return 0; // he is not among the creatures that he might aim at
+    case val_gender: return gender_you;
     case val_combatFlags: return combatFlags;
     case val_classFlags: return classFlags;
     case val_fame: return reputation.fame;

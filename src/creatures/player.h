@@ -11,6 +11,9 @@
 enum class Burden : std::int32_t { none, stressed, overloaded };
 enum class Hunger : std::int32_t { full, normal, hungry, starving, starved };
 
+inline constexpr int NUM_BURDENS = 3;
+inline constexpr int NUM_HUNGER_STAGES = 5;
+
 using SkillRecords = EnumTable<Skill, SkillVal, NUM_SKILLS>;
 
 class Player : public Creature {
@@ -96,7 +99,7 @@ private:
     bool settleAccount(const Target& keeper);
     List<Target> billOf(const Target& keeper) const;
     void offerToPay(const Target& keeper);
-    void payFor(const Target& ware);
+    bool payFor(const Target& ware, const Target& keeper);
 
     // player_level_up.cpp
     bool checkLevel();

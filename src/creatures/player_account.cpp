@@ -7,6 +7,16 @@
 
 namespace {
 
+// The contents that a ware's price includes: a gun's rounds and a bottle's drink, but nothing in a bag or a quiver.
+List<Target> soldWith(const Target& ware) {
+    List<Target> included;
+    if (!ware->istype(tg_ranged) && !ware->istype(tg_bottle)) return included;
+    for (const Target& thing : ware->contents()) {
+        if (thing->getTarget(rel_owner) == ware->getTarget(rel_owner)) included.add(thing);
+    }
+    return included;
+}
+
 MoneyUnits totalOf(const List<Target>& bill) {
     MoneyUnits total = 0;
     for (const Target& ware : bill) total += ware->getVal(val_price);
@@ -30,7 +40,10 @@ bool Player::addUnpaid(const Target& thing) {
 }
 
 bool Player::removeUnpaid(const Target& thing) {
-    return unpaidItems.eraseIf([&](const Target& entry) { return entry == thing; }) > 0;
+    if (!thing || !unpaidItems.contains(thing)) return false;
+    const List<Target> included = soldWith(thing);
+    unpaidItems.eraseIf([&](const Target& entry) { return entry == thing || included.contains(entry); });
+    return true;
 }
 
 // The dead are owed nothing.
@@ -39,6 +52,9 @@ List<Target> Player::billOf(const Target& keeper) const {
     if (!keeper->getVal(val_alive)) return bill;
     for (const Target& ware : unpaidItems) {
         if (ware && ware->getTarget(rel_owner) == keeper && !bill.contains(ware)) bill.add(ware);
+    }
+    for (const Target& ware : bill) {
+        for (const Target& included : soldWith(ware)) bill.erase(included);
     }
     return bill;
 }
@@ -68,23 +84,28 @@ void Player::offerToPay(const Target& keeper) {
         menu.draw();
         command = menu.handleKey();
         if (command == Command::enter) {
-            payFor(Target(menu.selected()));
-            // A container takes what is in it off the bill too.
-            const List<Target> stillOwed = billOf(keeper);
-            bill.eraseIf([&](const Target& ware) { return !stillOwed.contains(ware); });
+            const Target ware = menu.selected();
+            if (payFor(ware, keeper)) bill.erase(ware);
         }
         flushMessagesKeepingCursor();
     }
 }
 
-void Player::payFor(const Target& ware) {
+bool Player::payFor(const Target& ware, const Target& keeper) {
     if (!perform(msg_pay, ware)) {
         const bool tooPoor = getVal(val_money) < ware->getVal(val_price);
         addMessage(tooPoor ? "You have insufficient money."
                            : "You may only pay with money kept in your general inventory.");
-        return;
+        return false;
     }
     removeUnpaid(ware);
+
+    // A bag changes hands with all that is in it, but the wares among that have yet to be paid for.
+    const List<Target> stillOwed = billOf(keeper);
     ware->perform(msg_setOwner, handle());
+    for (const Target& other : stillOwed) {
+        if (other->getTarget(rel_owner) != keeper) other->perform(msg_setOwner, keeper);
+    }
     drawStatus();
+    return true;
 }

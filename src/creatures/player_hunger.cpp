@@ -14,7 +14,7 @@ struct HungerStage {
 };
 
 // clang-format off
-constexpr EnumTable<Hunger, HungerStage, 5> hungerStages = {{
+constexpr EnumTable<Hunger, HungerStage, NUM_HUNGER_STAGES> hungerStages = {{
     // lasts  told when it begins
     {6000,    "Error: Your hunger level seems abnormal."}, // only eating leads here
     {40000,   "You are no longer full."},

@@ -1,15 +1,13 @@
 // The "Character Information" pane.
 #include <algorithm>
 
+#include "creatures/blow.h"
 #include "creatures/player.h"
 #include "rules/item_classes.h"
 #include "screen/options.h"
 #include "screen/pane.h"
 
 namespace {
-
-constexpr int twoWeaponPenalty = 4;
-constexpr int offHandPenalty = 2;
 
 constexpr int pointsPerRating = 3;
 constexpr const char* speedRatings[] = {"<GLightning>", "<BFast>", "<iAverage>", "<vSlow>", "<RSluggish>"};
@@ -33,11 +31,10 @@ const char* armourWord(int armour) {
 
 String weaponText(const Target& weapon, int accuracy) {
     if (!weapon) return "<_(innate)>";
-    String text = String(accuracy < 0 ? "" : "+") + accuracy + ", ";
     const String values = weapon->getCombatValues(CombatKind::attack).value_or(CombatValues{}).describe();
     const int range = weapon->getVal(val_range);
-    if (range <= 0) return text + values;
-    return text + values + (values.isEmpty() ? "" : ", ") + "range " + range;
+    const String text = String(accuracy < 0 ? "" : "+") + accuracy + ", " + values;
+    return range > 0 ? text + "range " + range : text;
 }
 
 bool serveTogether(const Target& primary, const Target& secondary) {
@@ -70,7 +67,7 @@ bool Player::showCharacterSheet() const {
     const String ownName = getName(NameForm::proper);
     const int accuracy =
         getSkill(Skill::fighting, withAttribute) - (serveTogether(primary, secondary) ? twoWeaponPenalty : 0);
-    const int offHandAccuracy = accuracy - (secondary && !secondary->getVal(val_offHand) ? offHandPenalty : 0);
+    const int offHandAccuracy = accuracy - (secondary && !secondary->getVal(val_offHand) ? heavyOffHandPenalty : 0);
     const String looks = " is an average (5'8\"), tanned " + String(sex == Sex::male ? "man" : "woman");
 
     Pane sheet(boxStyles[WindowKind::main], "Character Information");

@@ -80,6 +80,15 @@ TEST_F(Attacks, TwoWeaponsAndAHeavyOffHandCostAccuracy) {
     EXPECT_THAT(bonuses(msg_fight, target), ElementsAre(-4, -4));
 }
 
+TEST_F(Attacks, ASneakGainsOnlyOnThePeacefulLiving) {
+    const Target target = post(2, 1);
+    arm(man, melee("a heavy knife"));
+    man.as<Extra>()->knacks = CombatFlag::sneakAttack;
+    EXPECT_THAT(bonuses(msg_fight, target), ElementsAre(0));
+    target.as<Post>()->peaceful = true;
+    EXPECT_THAT(bonuses(msg_fight, target), ElementsAre(4));
+}
+
 TEST_F(Attacks, AKickUsesStrengthAndNoWeapon) {
     const Target target = post(2, 1);
     arm(man, melee("a cutlass"));

@@ -264,6 +264,19 @@ TEST_F(Actions, DrinkingFromAStackEmptiesOneBottleAndKeepsIt) {
     EXPECT_TRUE(man->contents().back()->getVal(val_isEmpty));
 }
 
+TEST_F(Actions, ReadingAndApplyingUseNothingUp) {
+    const Target player = put(makeBarePlayer(), 1, 1);
+    const Target books = give(player, stack(makeBook(), 2));
+    const Target scopes = give(player, stack(rerollUntilNamed(makeScope(), "a gilded spyglass"), 2));
+    takeMessages();
+
+    player->perform(msg_read, books);
+    EXPECT_THAT(takeMessages(), StartsWith("You "));
+    player->perform(msg_apply, scopes);
+    EXPECT_EQ(scopes->getLabel(), "2 telescopes");
+    EXPECT_EQ(countIn(player), 4);
+}
+
 TEST_F(Actions, ChecksDecideWhetherDoorsOpenAndTrapsAreFoundAndDisarmed) {
     const Target man = extra(1, 1);
     const Target door = put(makeDoor(), 2, 1);

@@ -7,10 +7,11 @@
 #include "objects/messages.h"
 #include "objects/quantity.h"
 #include "objects/timeline.h"
+#include "support/leak_check.h"
 #include "support/little_world.h"
 #include "support/test_player.h"
 
-class PlayerScene : public LittleWorld {
+class PlayerScene : private LeakCheck, public LittleWorld {
 protected:
     PlayerScene() { std::ranges::fill(helpHints.pending, false); }
 

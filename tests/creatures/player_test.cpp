@@ -285,7 +285,9 @@ TEST_F(ThePlayer, IsHuntedDownAndPutAwayWithoutALeak) {
     EXPECT_EQ(allocationCounts().outstanding(), before);
 }
 
-TEST_F(ThePlayer, HasToBeWhatItsFileRefersTo) {
+using DamagedPlayerFile = GameTest;
+
+TEST_F(DamagedPlayerFile, NamesSomethingThatIsNoPlayer) {
     Writer damaged;
     damaged.point3d({40, 10, 0});
     makeBag().save(damaged);

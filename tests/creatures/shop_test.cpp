@@ -237,6 +237,30 @@ TEST_F(Shop, PayingGivesChangeAndMakesTheWareThePlayers) {
     EXPECT_EQ(player->getVal(val_money), fromCents(280));
 }
 
+TEST_F(Shop, WaresInABagAreNotBoughtWithIt) {
+    openAndWalkIn();
+    giveDollars(5);
+    const Target bag = pickUp(stock(makeBag())); // 20 cents
+    bag->perform(msg_load, pickUp(stock(puddings(3))));
+
+    terminal.press({Key::enter});
+    EXPECT_EQ(settle("\033"), "You now owe " + keeperName + " $3.");
+    settle("\r");
+    EXPECT_EQ(debt(), "nothing.");
+    EXPECT_EQ(player->getVal(val_money), fromCents(180));
+}
+
+TEST_F(Shop, RoundsInAGunAreBilledOnceAndLeaveTheBillWithIt) {
+    openAndWalkIn();
+    const Target gun = pickUp(stock(rerollUntilNamed(makeRanged(), "a harpoon gun")));      // $7
+    gun->perform(msg_load, pickUp(stock(make<Quantity>(makeAmmo(AmmoClass::harpoon), 3)))); // 20 cents each
+    EXPECT_EQ(debt(), "$7.60.");
+    putDown(gun);
+    EXPECT_EQ(debt(), "20c.");
+    pickUp(gun);
+    EXPECT_EQ(debt(), "$7.60.");
+}
+
 // A diplomacy of 5 against the salesman's 9.
 TEST_F(Shop, GoodsArePricedAsThePiecesThatWerePutDown) {
     openAndWalkIn();

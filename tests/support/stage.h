@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
-#include "core/allocation.h"
 #include "creatures/brain.h"
 #include "creatures/monster.h"
 #include "items/makers.h"
 #include "objects/quantity.h"
 #include "objects/timeline.h"
+#include "support/leak_check.h"
 #include "support/little_world.h"
 
 // A person whose figures a test sets by hand. He cannot be saved.
@@ -46,6 +46,7 @@ public:
     bool canPerform(Message message, const Target& other) const override {
         return message == msg_bump || Item::canPerform(message, other);
     }
+    int getVal(Query query) const override { return query == val_living ? peaceful : Item::getVal(query); }
     void takeDamage(const AttackRecord& attack) override {
         blows.push_back(attack.values);
         if (fragile) detach();
@@ -53,6 +54,7 @@ public:
 
     std::vector<CombatValues> blows;
     bool fragile = false;
+    bool peaceful = false; // it passes for a living thing
 };
 
 // A feature that is somebody's property, and counts the pieces that are brought into it.
@@ -75,18 +77,6 @@ public:
 
 private:
     Rectangle area;
-};
-
-class LeakCheck {
-protected:
-    ~LeakCheck() {
-        if (!testing::Test::HasFailure()) {
-            EXPECT_EQ(allocationCounts().outstanding(), outstandingBefore);
-        }
-    }
-
-private:
-    std::int64_t outstandingBefore = allocationCounts().outstanding();
 };
 
 class Stage : private LeakCheck, public LittleWorld {
