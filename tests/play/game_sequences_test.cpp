@@ -8,7 +8,6 @@
 #include "items/makers.h"
 #include "objects/game_state.h"
 #include "play/staging.h"
-#include "support/flat_world.h"
 #include "support/whole_game.h"
 #include "world/trap.h"
 

@@ -3,7 +3,6 @@
 
 #include "creatures/brain.h"
 #include "creatures/monster.h"
-#include "objects/player_handle.h"
 
 // It has a mind of its own, but no turn for a very long time unless it is hurt.
 inline Target dozing(Target creature) {

@@ -2,8 +2,8 @@
 #include "items/makers.h"
 #include "play/staging.h"
 #include "screen/options.h"
-#include "support/flat_world.h"
 #include "support/whole_game.h"
+#include "world/map_view.h"
 
 namespace {
 

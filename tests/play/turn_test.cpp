@@ -1,6 +1,5 @@
 #include "creatures/player.h"
 #include "items/makers.h"
-#include "objects/game_state.h"
 #include "play/staging.h"
 #include "screen/options.h"
 #include "support/whole_game.h"
@@ -11,7 +10,6 @@
 namespace {
 
 using testing::HasSubstr;
-using testing::Not;
 
 using Turns = WholeGame;
 
