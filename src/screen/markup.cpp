@@ -170,16 +170,14 @@ String colourCode(Colour colour) {
 
 String capitaliseMarkup(const String& text) {
     String result = text;
-    bool escaped = false;
-    for (int at = 0; at < text.length();) {
+    for (int at = 0; at < text.length() && text[at] != escape;) {
         const auto character = static_cast<unsigned char>(text[at]);
         if (std::isalnum(character)) {
             result[at] = static_cast<char>(std::toupper(character));
             break;
         }
-        const std::optional<Opening> opening = escaped ? std::nullopt : openingOf(text.view().substr(at));
+        const std::optional<Opening> opening = openingOf(text.view().substr(at));
         at += opening ? static_cast<int>(opening->length) : 1;
-        escaped = !escaped && character == escape;
     }
     return result;
 }

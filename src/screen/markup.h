@@ -18,5 +18,6 @@ String escapeMarkup(const String& text);
 // What opens a span in this colour: "<04" for red.
 String colourCode(Colour colour);
 
-// The text with its first letter or digit in upper case; colour codes do not count as such.
+// The text with its first letter or digit in upper case; colour codes do not count as such. A text that begins with
+// an escaped character, such as a menu letter, stays as it is.
 String capitaliseMarkup(const String& text);

@@ -15,6 +15,9 @@ TEST_F(PickingUp, ALoneThingIsTakenAtOnceAndItsLetterShownEvenWhenThatIsMarkup) 
     helpHints[Hint::inventory] = true;
     EXPECT_THAT(play(","), testing::MatchesRegex("> - .*sabre\\. +Press 'i' to view your inventory\\."));
     EXPECT_EQ(pack(), "a sabre");
+
+    put(apple())->setMenuKey('a');
+    EXPECT_EQ(play(","), "a - an apple.");
 }
 
 TEST_F(PickingUp, SeveralThingsAreTakenFromAMenuForATurnEach) {
