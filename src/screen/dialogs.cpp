@@ -1,10 +1,13 @@
 #include "screen/dialogs.h"
 
 #include "screen/keys.h"
-#include "screen/popup_box.h"
 
 bool askYesNo(const String& title, const String& text, BoxStyle style, bool defaultAnswer) {
     PopupBox box(title, text, style);
+    return askYesNo(box, defaultAnswer);
+}
+
+bool askYesNo(PopupBox& box, bool defaultAnswer) {
     box.draw();
     while (true) {
         const int key = box.waitKey();

@@ -37,6 +37,7 @@ String EntryBox::edit(bool clearFirst) {
 }
 
 bool EntryBox::accepts(int key) const {
+    if (key == '%') return true;
     return Key::isPrintable(key) && inputMode != (std::isdigit(key) ? InputMode::text : InputMode::digits);
 }
 

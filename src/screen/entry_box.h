@@ -3,7 +3,8 @@
 
 #include "screen/popup_box.h"
 
-enum class InputMode { text, digits, textAndDigits }; // text: letters, punctuation and blanks
+// Text is letters, punctuation and blanks. In every mode '%' types a '/'.
+enum class InputMode { text, digits, textAndDigits };
 
 // Where the value stands among the field's underscores; a bare one has none.
 enum class CursorMode { rightAligned, leftAligned, bare };

@@ -5,6 +5,7 @@ using testing::HasSubstr;
 namespace {
 
 constexpr int periscope = 3;
+constexpr int kaleidoscope = 4;
 
 // It kills its reader, and is gone.
 class DeadlyBook final : public Item {
@@ -140,6 +141,13 @@ TEST_F(InventoryScreen, ItComesBackAfterSomethingIsApplied) {
     EXPECT_EQ(selection(), "2 black spyglasses");
     EXPECT_EQ(timeOf("\033"), turnTime());
     EXPECT_EQ(terminal.textIn(mapView), map);
+}
+
+TEST_F(InventoryScreen, AScopeIsTurnedOnThePlayer) {
+    give(scope(kaleidoscope));
+    play("i\ra\033");
+    EXPECT_NE(glyphAt({}), '@');
+    EXPECT_EQ(pack(), "a kaleidoscope");
 }
 
 TEST_F(InventoryScreen, TheMapBeneathItShowsWhatTheActionsChanged) {

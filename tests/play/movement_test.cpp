@@ -83,6 +83,13 @@ TEST_F(Movement, ABumpIsAFightButThePeacefulAreSparedUnlessThePlayerInsists) {
     EXPECT_EQ(moved(), Point());
 }
 
+TEST_F(Movement, FightingAndKickingStrikeWithoutAStep) {
+    put(dozingMonster(Species::grizzlyBear), {1, 0});
+    EXPECT_THAT(play("fl"), testing::ContainsRegex("You [a-z]+ the grizzly"));
+    EXPECT_THAT(play("Kl"), testing::ContainsRegex("You (kick|miss) "));
+    EXPECT_EQ(moved(), Point());
+}
+
 TEST_F(Movement, ARepeatedMoveGoesOnUntilSomethingLiesThere) {
     put(rerollUntilNamed(makeMelee(), "a cutlass"), {4, 0});
     EXPECT_EQ(play("m"), "Move: Use cursor keys to select a direction.");

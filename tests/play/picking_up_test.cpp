@@ -79,7 +79,12 @@ TEST_F(PickingUp, LooseGroundIsCollectedIntoABottleThatStaysInTheHand) {
     play(",");
     EXPECT_SHOWN("Collect some sand? [Y/n]");
     EXPECT_EQ(play("n"), "There is nothing to pick up here.");
-    play(",\r\r");
+    const std::string map = terminal.textIn(mapView);
+    play(",\r");
+    EXPECT_SHOWN("Put where?");
+    EXPECT_SHOWN("[Y/n]") << "the question stays under the menu";
+    play("\r");
+    EXPECT_EQ(terminal.textIn(mapView), map);
     EXPECT_EQ(hands(), "a vial of sand | -");
 
     FlatWorld::laySquare('_', here());
@@ -108,7 +113,9 @@ TEST_F(Dropping, TheQuantityIsAskedUntilItIsPossible) {
 
     play("\r11\r");
     EXPECT_SHOWN("Quantity?");
-    EXPECT_EQ(play("\b\b%x3\r"), "You now have 7 apples.");
+    play("\b%\r");
+    EXPECT_SHOWN("Quantity? [0..10] _1/");
+    EXPECT_EQ(play("\b\bx3\r"), "You now have 7 apples.");
     EXPECT_EQ(ground(), "3 apples");
     EXPECT_NOT_SHOWN("Drop");
 
@@ -122,6 +129,14 @@ TEST_F(Dropping, AStackOfThousandsGoesWhole) {
     give(bullets(1234));
     play("d\r\r");
     EXPECT_EQ(ground(), "1234 light pistol bullets");
+}
+
+TEST_F(Dropping, GrenadesArePutDownUnarmed) {
+    give(stackOf(3, rerollUntilNamed(makeAmmo(), "a gas grenade")));
+    play("d\r1\r");
+    EXPECT_EQ(ground(), "a gas grenade");
+    play("d\r\r");
+    EXPECT_EQ(ground(), "3 gas grenades");
 }
 
 TEST_F(Dropping, DropMultipleGoesOnUntilThePackIsEmpty) {

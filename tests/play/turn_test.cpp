@@ -130,6 +130,35 @@ TEST_F(Turns, KeyHelpListsTheCommandsUntilEscape) {
     EXPECT_FALSE(terminal.shows("Key Help"));
 }
 
+TEST_F(Turns, TheSheetAndTheWildernessMapCoverTheViewUntilTheyAreClosed) {
+    startOnSand();
+    const std::string view = terminal.textIn(mapView);
+    const std::pair<const char*, const char*> windows[] = {{"@", "Character Information"}, {"M", "TT"}};
+    for (const auto& [key, words] : windows) {
+        play(key);
+        EXPECT_TRUE(terminal.shows(words)) << terminal.text();
+        play("\033");
+        EXPECT_EQ(terminal.textIn(mapView), view) << key;
+    }
+}
+
+TEST_F(Turns, APrayerIsSaid) {
+    startOnSand();
+    EXPECT_EQ(play("p"), "You pray to the Man Jesus.");
+}
+
+TEST_F(Turns, AHintIsNotGivenForACommandThatHasBeenUsed) {
+    startOnSand();
+    const std::pair<const char*, Hint> commands[] = {
+        {"R", Hint::rest},     {"s", Hint::search},    {"U\033", Hint::disarm}, {";\033", Hint::load},
+        {":\033", Hint::load}, {"w\033", Hint::wield}, {",n", Hint::pickUp},    {"i\033", Hint::inventory}};
+    for (const auto& [keys, hint] : commands) {
+        helpHints[hint] = true;
+        play(keys);
+        EXPECT_FALSE(helpHints[hint]) << keys;
+    }
+}
+
 TEST_F(Turns, TheMemoryLineTellsWhereThePlayerIs) {
     startOnSand();
     const std::string location = std::to_string(here().x) + "," + std::to_string(here().y) + ",0";

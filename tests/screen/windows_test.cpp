@@ -112,7 +112,7 @@ TEST_F(Windows, AnEntryBoxEditsItsSuggestion) {
         {InputMode::textAndDigits, "123456789",     "12345678"},
         {InputMode::textAndDigits, "<\b\b<r<r<r<r<r", "<r<r<r<r"},
         {InputMode::text,          "a1.",           "a."},
-        {InputMode::digits,        "a 4%2",         "42"},
+        {InputMode::digits,        "a 4/%2",        "4/2"},
     };
     // clang-format on
     for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 #include "game/commands/direction_commands.h"
 
 #include "game/commands/surroundings.h"
+#include "game/commands/thing_menu.h"
 #include "game/commands/turn.h"
 #include "objects/messages.h"
 #include "screen/action.h"
@@ -25,7 +26,7 @@ Target keyToTarget(const Target& player, Command direction) {
 
 void reportNoCandidate(const Target& player, Deed deed, const Target& where) {
     const String verb = deed.message == msg_chat ? "chat to" : deed.verb;
-    if (where == player) return addMessage("You have nothing to " + verb + ".");
+    if (where == player) return sayNothingTo(verb);
     addMessage("You see nothing to " + verb + (where->getLocation() == player->getLocation() ? " here." : " there."));
 }
 

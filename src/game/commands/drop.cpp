@@ -1,8 +1,8 @@
 #include "game/commands/drop.h"
 
 #include <algorithm>
+#include <cctype>
 
-#include "game/commands/piece_apart.h"
 #include "game/commands/thing_menu.h"
 #include "game/commands/turn.h"
 #include "objects/messages.h"
@@ -12,6 +12,10 @@ namespace {
 
 constexpr int usualQuantityDigits = 3;
 
+bool isAllDigits(const String& text) {
+    return std::ranges::all_of(text.view(), [](unsigned char character) { return std::isdigit(character); });
+}
+
 int askHowMany(int count) {
     if (count == 1) return count;
     const String all(count);
@@ -20,16 +24,16 @@ int askHowMany(int count) {
     box.setCursorMode(CursorMode::rightAligned);
     box.setValue(all);
     while (true) {
-        const int wanted = box.edit().toInt();
-        if (wanted <= count) return wanted;
+        const String answer = box.edit();
+        if (isAllDigits(answer) && answer.toInt() <= count) return answer.toInt();
     }
 }
 
 // The square takes the things straight from the player: that is how it can tell a shopkeeper what was put down.
 void putDown(Turn& turn, const Target& thing, int count) {
     const bool keepsSome = count < thing->getCount();
-    const Target part = setApart(turn.subject, thing, count);
-    part->act(msg_setStackFlag);
+    const Target part = keepsSome ? thing->detach(count) : thing;
+    if (keepsSome) part->setParent(turn.subject);
     turn.place->perform(msg_take, part);
     turn.spend();
     if (keepsSome) addMessage("You now have " + thing->getLabel() + ".");

@@ -12,10 +12,7 @@ namespace {
 
 List<Target> thingsThatFit(const Turn& turn, const Target& receiver) {
     List<Target> entries = wieldedEntries(turn);
-    for (const Target& worn : turn.equipped()) {
-        if (worn == receiver || !worn->istype(tg_quiver)) continue;
-        for (const Target& missile : worn->contents()) entries.add(makeLabelled(missile, " (ready)"));
-    }
+    entries.append(quiverEntries(turn, receiver));
     entries.append(turn.pack());
     entries.eraseIf([&](const Target& entry) { return !receiver->canPerform(msg_load, thingBehind(entry)); });
     return entries;

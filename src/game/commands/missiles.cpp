@@ -2,18 +2,18 @@
 
 #include "creatures/player.h"
 #include "game/commands/targeting.h"
+#include "game/commands/thing_menu.h"
 #include "game/commands/turn.h"
 #include "objects/grammar.h"
 #include "objects/messages.h"
 #include "objects/temp.h"
 #include "screen/dialogs.h"
-#include "screen/menu.h"
 
 namespace {
 
 constexpr int reloadEffort = 20;
 
-void aim(Turn& turn, Message attack, void (*onTab)() = nullptr) {
+void aim(Turn& turn, Message attack, const std::function<void()>& onTab = {}) {
     const CursorKeeper cursor;
     const Point3d here = turn.subject->getLocation();
     const Target target =
@@ -37,7 +37,7 @@ bool isGun(const Target& weapon) {
 void explainLackOfGun(const Turn& turn) {
     if (turn.primary() && turn.secondary()) {
         addMessage("Your weapons cannot fire.");
-    } else if (turn.primary() || turn.secondary()) {
+    } else if (turn.isArmed()) {
         addMessage("Your weapon cannot fire.");
     } else {
         addMessage("You are not wielding anything!");
@@ -61,31 +61,18 @@ bool prepareToFire(Turn& turn) {
     return true;
 }
 
-List<Target> throwableThings() {
-    const auto player = Player::get();
-    List<Target> entries;
-    for (const Target& worn : player->wornThings()) {
-        if (!worn->istype(tg_quiver)) continue;
-        for (const Target& thing : worn->contents()) {
-            if (player->canPerform(msg_readyMissile, thing)) entries.add(makeLabelled(thing, " (ready)"));
-        }
-    }
-    for (const Target& thing : player->contents()) {
-        if (player->canPerform(msg_readyMissile, thing)) entries.add(thing);
-    }
-    return entries;
-}
-
 // True when a missile was chosen.
-bool cmdThrow() {
-    List<Target> entries = throwableThings();
+bool cmdThrow(const Turn& turn) {
+    List<Target> entries = quiverEntries(turn);
+    entries.append(turn.pack());
+    entries = fitFor(turn, msg_readyMissile, entries);
     if (entries.isEmpty()) {
-        addMessage("You have nothing to throw.");
+        sayNothingTo("throw");
         return false;
     }
     Menu<Target> menu(entries, boxStyles[WindowKind::command], "Throw");
     if (!menu.choose()) return false;
-    thePlayer->perform(msg_readyMissile, thingBehind(menu.selected()));
+    turn.subject->perform(msg_readyMissile, thingBehind(menu.selected()));
     return true;
 }
 
@@ -97,11 +84,6 @@ bool announceMissile() {
     return true;
 }
 
-void changeMissile() {
-    cmdThrow();
-    announceMissile();
-}
-
 } // namespace
 
 void fireCommand(Turn& turn) {
@@ -109,9 +91,12 @@ void fireCommand(Turn& turn) {
 }
 
 void throwCommand(Turn& turn) {
-    if (!turn.subject->getVal(val_missileReady) && !cmdThrow()) return;
+    if (!turn.subject->getVal(val_missileReady) && !cmdThrow(turn)) return;
     if (!announceMissile()) return;
     // Both messages are shown with the cursor's first report, which would otherwise wipe them unread.
     addMessage("Press '\\" + keyName(keyOf(Command::tab)) + "' to change.");
-    aim(turn, msg_throw, changeMissile);
+    aim(turn, msg_throw, [&] {
+        cmdThrow(turn);
+        announceMissile();
+    });
 }

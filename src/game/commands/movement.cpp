@@ -19,7 +19,7 @@ void controlMount(Turn& turn) {
     if (!mount) return;
     if (succeeded(turn.subject->rollCheck(Skill::piloting, mount->getSkill(Skill::piloting, withAttribute)))) return;
 
-    if (!turn.moveWanted) turn.dest = turn.subject->getLocation(); // the command may have taken the stairs
+    turn.dest.z = turn.subject->getLocation().z; // the command may have taken the stairs
     turn.dest.addy(randomStep());
     turn.dest.addx(randomStep());
     turn.moveWanted = true;

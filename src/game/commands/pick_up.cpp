@@ -68,7 +68,8 @@ bool canBeCollected(Material ground) {
 void cmdPickUp(const Turn& turn) {
     const Material ground = turn.place->getMaterial();
     const String question = "Collect some " + String(materialTable[ground].name) + "? [Y/n]";
-    if (canBeCollected(ground) && askYesNo("Collect", question, boxStyles[WindowKind::question], true)) {
+    PopupBox box("Collect", question, boxStyles[WindowKind::question]);
+    if (canBeCollected(ground) && askYesNo(box, true)) {
         cmdPutInto(turn, makeFluid(ground), Taking::alone);
     } else {
         addMessage("There is nothing to pick up here.");

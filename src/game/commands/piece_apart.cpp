@@ -1,11 +1,9 @@
 #include "game/commands/piece_apart.h"
 
-Target setApart(const Target& carrier, const Target& thing, int count) {
-    const bool splits = count < thing->getCount();
-    const Target part = splits ? thing->detach(count) : thing;
-    part->act(msg_clearStackFlag);
-    if (splits) carrier->insert(part);
-    return part;
+PieceApart::PieceApart(const Target& carrier, const Target& thing)
+    : piece(thing->getCount() > 1 ? thing->detach(1) : thing), carrier(carrier) {
+    piece->act(msg_clearStackFlag);
+    if (piece != thing) carrier->insert(piece);
 }
 
 PieceApart::~PieceApart() {

@@ -13,7 +13,7 @@ ThingMenu::ThingMenu(const String& title, const List<Target>& fixedEntries)
 
 Target ThingMenu::pick() {
     refill(entries, gather());
-    Map::refreshWindow(); // while the player reads, the time that this takes goes unnoticed
+    Map::refreshWindow(); // a pause in play is the time to unload distant levels
     return menu.choose() ? menu.selected() : Target{};
 }
 
@@ -29,16 +29,35 @@ List<Target> wieldedEntries(const Turn& turn) {
     return entries;
 }
 
-List<Target> chooseItem(const Turn& turn, Message message, const Target& argument) {
+List<Target> gearEntries(const Turn& turn) {
     List<Target> entries = wieldedEntries(turn);
     entries.append(turn.equipped());
+    return entries;
+}
+
+List<Target> quiverEntries(const Turn& turn, const Target& leftOut) {
+    List<Target> entries;
+    for (const Target& worn : turn.equipped()) {
+        if (worn == leftOut || !worn->istype(tg_quiver)) continue;
+        for (const Target& missile : worn->contents()) entries.add(makeLabelled(missile, " (ready)"));
+    }
+    return entries;
+}
+
+List<Target> fitFor(const Turn& turn, Message message, List<Target> entries) {
+    entries.eraseIf([&](const Target& entry) { return !turn.subject->canPerform(message, thingBehind(entry)); });
+    return entries;
+}
+
+List<Target> chooseItem(const Turn& turn, Message message, const Target& argument) {
+    List<Target> entries = gearEntries(turn);
     entries.append(turn.pack());
     entries.eraseIf([&](const Target& entry) { return !thingBehind(entry)->canPerform(message, argument); });
     return entries;
 }
 
 bool carriesNothing(const Turn& turn) {
-    return !turn.primary() && !turn.secondary() && turn.equipped().isEmpty() && turn.pack().isEmpty();
+    return !turn.isArmed() && turn.equipped().isEmpty() && turn.pack().isEmpty();
 }
 
 void sayNothingCarried() {

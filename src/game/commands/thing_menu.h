@@ -35,6 +35,15 @@ void refill(List<Target>& entries, List<Target> fresh);
 // The wielded weapons, each labelled with its hand.
 List<Target> wieldedEntries(const Turn& turn);
 
+// The wielded weapons, and then what is worn.
+List<Target> gearEntries(const Turn& turn);
+
+// What the worn quivers hold, each labelled as ready.
+List<Target> quiverEntries(const Turn& turn, const Target& leftOut = {});
+
+// Those of the entries that the player can perform the message on.
+List<Target> fitFor(const Turn& turn, Message message, List<Target> entries);
+
 // What the player wields, wears and carries, in that order, as far as it accepts the message.
 List<Target> chooseItem(const Turn& turn, Message message, const Target& argument = {});
 

@@ -16,6 +16,7 @@ struct Turn {
     const List<Target>& equipped() const;
     Target primary() const;
     Target secondary() const;
+    bool isArmed() const { return primary() || secondary(); }
 
     const Target actor;
     const Target subject;

@@ -15,8 +15,7 @@ List<Target> usableThings(const Turn& turn, Message use) {
     entries.append(wieldedEntries(turn));
     if (use != msg_wear) entries.append(turn.equipped());
     entries.append(turn.pack());
-    entries.eraseIf([&](const Target& entry) { return !turn.subject->canPerform(use, thingBehind(entry)); });
-    return entries;
+    return fitFor(turn, use, entries);
 }
 
 Target pickThingToUse(const Turn& turn, Message use, const String& verb) {

@@ -11,10 +11,6 @@ namespace {
 // Each is the letter of its entry.
 enum class Slot : char { both = '0', primary = '1', secondary = '2' };
 
-bool isArmed(const Turn& turn) {
-    return turn.primary() || turn.secondary();
-}
-
 Target slotEntry(Slot slot, const char* text) {
     return makePlaceholder({static_cast<char>(slot), Colour::grey}, text, static_cast<int>(slot));
 }
@@ -46,16 +42,8 @@ void remarkOnOffHand(const Turn& turn) {
 
 List<Target> wieldableThings(const Turn& turn) {
     List<Target> entries;
-    if (isArmed(turn)) entries.add(makePlaceholder({'-', Colour::grey}, "bare hands"));
-    for (const Target& thing : turn.pack()) {
-        if (turn.subject->canPerform(msg_wield, thing)) entries.add(thing);
-    }
-    return entries;
-}
-
-List<Target> gearEntries(const Turn& turn) {
-    List<Target> entries = wieldedEntries(turn);
-    entries.append(turn.equipped());
+    if (turn.isArmed()) entries.add(makePlaceholder({'-', Colour::grey}, "bare hands"));
+    entries.append(fitFor(turn, msg_wield, turn.pack()));
     return entries;
 }
 
@@ -63,7 +51,7 @@ List<Target> gearEntries(const Turn& turn) {
 
 void wieldCommand(Turn& turn) {
     clearHint(Hint::wield);
-    if (turn.pack().isEmpty() && !isArmed(turn)) return sayNothingCarried();
+    if (turn.pack().isEmpty() && !turn.isArmed()) return sayNothingCarried();
     ThingMenu menu("Wield", wieldableThings(turn));
     if (const Target entry = menu.pick()) cmdWield(turn, entry);
 }
@@ -81,7 +69,7 @@ void switchCommand(Turn& turn) {
     if (turn.subject->canAct(msg_switch)) {
         turn.subject->act(msg_switch);
         remarkOnOffHand(turn);
-    } else if (isArmed(turn)) {
+    } else if (turn.isArmed()) {
         addMessage("You cannot switch weapons now.");
     } else {
         addMessage("You are not wielding anything.");
