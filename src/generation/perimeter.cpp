@@ -4,7 +4,7 @@
 
 #include "core/directions.h"
 #include "world/door.h"
-#include "world/region_test.h"
+#include "world/regions.h"
 
 namespace {
 

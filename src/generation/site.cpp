@@ -4,7 +4,7 @@
 
 #include "objects/messages.h"
 #include "world/map.h"
-#include "world/region_test.h"
+#include "world/regions.h"
 #include "world/stairs.h"
 
 void Site::lay(Point square, Surface surface) const {

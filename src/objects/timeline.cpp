@@ -82,7 +82,8 @@ void runTimeline() {
     std::optional<DayPhase> knownPhase; // the first phase of a game is not news
     while (!queue.isEmpty()) {
         if (queue.front()->time > now) {
-            const DayPhase phase = dayPhase(queue.front()->time);
+            now = queue.front()->time;
+            const DayPhase phase = dayPhase(now);
             if (knownPhase && phase != *knownPhase) objectSeams.reportDayPhase(phase);
             knownPhase = phase;
         }

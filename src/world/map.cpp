@@ -35,11 +35,15 @@ List<Point3d> loadedLevels;
 List<Target> awakeCreatures;
 bool putAway = false; // a level that came into memory now would be missing from the save, or built over a saved one
 
+void allocLevels() {
+    ASSERT(!putAway);
+    if (!levels) levels = std::make_unique<LevelTable>();
+}
+
 std::unique_ptr<Sorted<LevelHandle>>& stackOf(Point cell) {
     ASSERT(cell.x >= 0 && cell.x < map_width);
     ASSERT(cell.y >= 0 && cell.y < map_height);
-    ASSERT(!putAway);
-    if (!levels) levels = std::make_unique<LevelTable>();
+    allocLevels();
     return levels->stacks[cell.x][cell.y];
 }
 

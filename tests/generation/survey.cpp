@@ -5,7 +5,7 @@
 
 #include "generation/plans_file.h"
 #include "generation/world_generation.h"
-#include "world/region_test.h"
+#include "world/regions.h"
 
 void Survey::generateWorld(std::uint32_t seed) {
     WorldRegistry::reset();

@@ -1,4 +1,4 @@
-#include "world/region_test.h"
+#include "world/regions.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
