@@ -1,4 +1,4 @@
-// "global.dat": two flags of the game state, then the player's preferences.
+// "global.dat": two flags of the game state, the player's preferences, and the world lists.
 #pragma once
 
 void resetOptions();
