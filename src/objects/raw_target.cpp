@@ -4,6 +4,7 @@
 
 #include "core/noun_phrase.h"
 #include "objects/grammar.h"
+#include "objects/target_list.h"
 #include "rules/world_size.h"
 
 RawTarget::RawTarget(const RawTarget& other) : Viewable(other.image), flags(other.flags) {
@@ -57,9 +58,9 @@ int RawTarget::getVal(Query query) const {
     switch (query) {
     case val_isEmpty: return contents().isEmpty();
     case val_walkThrough:
-    case val_passable: return allContentsAnswer(query);
-    case val_anyChild: return anyContentAnswers(query);
-    case val_living: return getVal(val_visible) && canAct(msg_reachInside) && anyContentAnswers(query);
+    case val_passable: return allAnswer(contents(), query);
+    case val_anyChild: return anyAnswers(contents(), query);
+    case val_living: return getVal(val_visible) && canAct(msg_reachInside) && anyAnswers(contents(), query);
     case val_visible: return canAct(msg_isVisible);
     case attrib_on_level: return parentLink.isResolved() && !parentLink.isNull() && parent()->getVal(query);
     case val_weightInWater: return getVal(val_carriedWeight);

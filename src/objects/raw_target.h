@@ -143,8 +143,6 @@ protected:
     // The same class, with contents that stack one for one in equal numbers.
     bool isLike(const Target& other) const;
 
-    bool allContentsAnswer(Query query) const;
-    bool anyContentAnswers(Query query) const;
     void tellContents(Message message, const Target& other);
 
     Serial serial() const { return self->serialOf(); }
@@ -172,9 +170,6 @@ Target make(Arguments&&... arguments) {
     object->setSelf(value);
     return object;
 }
-
-// Offers an arrival to each of the things in turn. When one absorbs it, the arrival's holders reach that one.
-bool mergeIntoAny(const List<Target>& things, Target arrival);
 
 // Has the object take random kinds until its name with "a" is the wanted one, in any case; gives up after 1000 tries.
 Target rerollUntilNamed(Target object, const String& wanted);

@@ -1,15 +1,7 @@
 // How objects lie inside one another: the parent link and the inventory, kept in step.
 #include "objects/raw_target.h"
 
-#include <algorithm>
-
-#include "objects/ownership.h"
-
-namespace {
-
-const List<Target> nothing;
-
-} // namespace
+#include "objects/target_list.h"
 
 Target RawTarget::parent() const {
     if (parentLink.isResolved()) return parentLink.get();
@@ -46,8 +38,7 @@ bool RawTarget::reinsert() {
 }
 
 const List<Target>& RawTarget::contents() const {
-    const List<Target>* things = getInventory();
-    return things ? *things : nothing;
+    return listOrEmpty(getInventory());
 }
 
 void RawTarget::makeInventory() {
@@ -82,14 +73,6 @@ void RawTarget::clearInventory() {
     inventory.reset();
 }
 
-bool RawTarget::allContentsAnswer(Query query) const {
-    return std::ranges::all_of(contents(), [query](const Target& thing) { return thing->getVal(query) != 0; });
-}
-
-bool RawTarget::anyContentAnswers(Query query) const {
-    return std::ranges::any_of(contents(), [query](const Target& thing) { return thing->getVal(query) != 0; });
-}
-
 void RawTarget::tellContents(Message message, const Target& other) {
     for (const Target& thing : contents()) thing->perform(message, other);
 }
@@ -122,14 +105,4 @@ void RawTarget::orphanBelongings() {
     for (const Target& thing : belongings()) {
         if (thing && thing->parentLink.equals(*self)) thing->parentLink.clear();
     }
-}
-
-bool mergeIntoAny(const List<Target>& things, Target arrival) {
-    for (const Target& thing : things) {
-        if (thing == arrival || !thing->canPerform(msg_merge, arrival) || billKeepsApart(thing, arrival)) continue;
-        thing->perform(msg_merge, arrival);
-        arrival.replace(thing); // a stack has seen to that already; a puddle has not
-        return true;
-    }
-    return false;
 }

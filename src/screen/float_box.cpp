@@ -39,8 +39,16 @@ Point FloatBox::anchor() const {
 }
 
 Rectangle FloatBox::rect() {
-    if (dirty && !fixed) frame = frameAround(floatsAround, width(), height(), getBoxBounds());
+    placeIfFloating();
     return frame;
+}
+
+void FloatBox::place() {
+    if (dirty) frame = frameAround(floatsAround, width(), height(), getBoxBounds());
+}
+
+void FloatBox::placeIfFloating() {
+    if (!fixed) place();
 }
 
 void FloatBox::drawFrame() {

@@ -39,6 +39,9 @@ protected:
     String title;
 
 private:
+    void place();
+    void placeIfFloating();
+
     const Point cursorAtOpening = cursorPosition();
     const Point savedCursorAtOpening = savedCursor();
     ScreenSave beneath;

@@ -3,6 +3,7 @@
 
 #include "objects/grammar.h"
 #include "objects/messages.h"
+#include "objects/target_list.h"
 #include "rules/odour.h"
 #include "world/field_of_view.h"
 #include "world/map.h"
@@ -102,11 +103,11 @@ int Level::getValAt(Point3d location, Query query) const {
     switch (query) {
     case val_isEmpty: return thingsAt(location).isEmpty();
     case val_walkThrough:
-    case val_passable: return !isBlockingAt(location) && allAnswerAt(location, query);
+    case val_passable: return !isBlockingAt(location) && allAnswer(thingsAt(location), query);
     case val_anyChild:
-    case val_stairs: return anyAnswersAt(location, query);
+    case val_stairs: return anyAnswers(thingsAt(location), query);
     case val_living:
-    case val_hostileToPlayer: return isVisibleAt(location) && anyAnswersAt(location, query);
+    case val_hostileToPlayer: return isVisibleAt(location) && anyAnswers(thingsAt(location), query);
     case val_visible: return isVisibleAt(location);
     case val_liquidGround: return isLiquid(record.ground);
     case val_inFeature: {
@@ -188,9 +189,7 @@ void Level::takeDamageAt(Point3d location, const AttackRecord& attack) {
 }
 
 const List<Target>& Level::thingsAt(Point3d location) const {
-    static const List<Target> nothing;
-    const List<Target>* things = objectsAt(location);
-    return things ? *things : nothing;
+    return listOrEmpty(objectsAt(location));
 }
 
 bool Level::stopsMoverAt(Point3d location, const Target& mover) const {
@@ -199,20 +198,6 @@ bool Level::stopsMoverAt(Point3d location, const Target& mover) const {
         if (thing->canPerform(msg_bump, mover)) return true;
     }
     return false;
-}
-
-bool Level::anyAnswersAt(Point3d location, Query query) const {
-    for (const Target& thing : thingsAt(location)) {
-        if (thing->getVal(query)) return true;
-    }
-    return false;
-}
-
-bool Level::allAnswerAt(Point3d location, Query query) const {
-    for (const Target& thing : thingsAt(location)) {
-        if (!thing->getVal(query)) return false;
-    }
-    return true;
 }
 
 bool Level::lookAt(Point3d location) {

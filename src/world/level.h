@@ -112,8 +112,6 @@ private:
     const List<Target>& thingsAt(Point3d location) const;
     bool isBlockingAt(Point3d location) const { return tileKindTable[recordAt(location).kind].blocking; }
     bool stopsMoverAt(Point3d location, const Target& mover) const;
-    bool anyAnswersAt(Point3d location, Query query) const;
-    bool allAnswerAt(Point3d location, Query query) const;
     Target dominantFeature() const;
     bool lookAt(Point3d location);
     bool describeArea(Point3d location) const;

@@ -3,6 +3,7 @@
 
 #include "core/random.h"
 #include "objects/event.h"
+#include "objects/target_list.h"
 #include "world/field_of_view.h"
 #include "world/level.h"
 
