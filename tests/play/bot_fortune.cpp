@@ -1,0 +1,104 @@
+#include "play/bot_fortune.h"
+
+#include "core/directions.h"
+#include "creatures/brain.h"
+#include "creatures/coins.h"
+#include "creatures/human.h"
+#include "creatures/monster.h"
+#include "creatures/mount.h"
+#include "items/loot.h"
+#include "items/makers.h"
+#include "objects/event.h"
+#include "objects/player_handle.h"
+#include "objects/quantity.h"
+#include "play/bot_sight.h"
+#include "world/map.h"
+#include "world/trap.h"
+
+namespace {
+
+constexpr int turnsPerGift = 40;
+constexpr int turnsPerVisitor = 120;
+constexpr int longestGuard = 2500;
+constexpr int mostExperience = 200'000;
+constexpr int mostDollars = 2000;
+constexpr int mostTraining = 8;
+constexpr int largestStack = 6;
+constexpr int highestLevel = 20;
+
+Target makeGift(Chance& chance) {
+    static constexpr Target (*makers[])() = {makeRanged,      makeClothing,    makeFood,     makeBook,
+                                             makeScope,       makeBottle,      makeQuiver,   makeBag,
+                                             makeMachinePart, makeMachinePart, randomReward, [] { return makeAmmo(); }};
+    Target gift = chance.among(makers)();
+    const bool isStacked = gift->istype(tg_ammo) || chance.oneIn(5);
+    return isStacked ? make<Quantity>(gift, 2 + chance.below(largestStack)) : gift;
+}
+
+Target makeVisitor(Chance& chance) {
+    switch (chance.below(8)) {
+    case 0: return makeTrap();
+    case 1: return randomLoot(Source::any);
+    case 2: return chance.oneIn(4) ? makeMount({.level = highestLevel}) : makeFluid();
+    case 3: {
+        Target person = makeHuman();
+        giveBrain({.subject = person});
+        return person;
+    }
+    default: return spawnMonster({.level = chance.below(highestLevel)});
+    }
+}
+
+void healWounds() {
+    if (!isActionScheduled(thePlayer, msg_heal)) return;
+    for (int before = 0; before != thePlayer->getVal(val_health);) {
+        before = thePlayer->getVal(val_health);
+        thePlayer->act(msg_heal);
+    }
+}
+
+} // namespace
+
+void Fortune::beginLife() {
+    isNewborn = !chance.oneIn(4);
+    getsGifts = isNewborn && !chance.oneIn(4);
+    getsCompany = isNewborn && chance.oneIn(2);
+    guardedTurns = isNewborn ? chance.below(longestGuard) : 0;
+}
+
+bool Fortune::intervene() {
+    if (guardedTurns > 0 && --guardedTurns > 0) healWounds();
+    if (std::exchange(isNewborn, false)) {
+        grantHeadStart();
+    } else if (getsGifts && chance.oneIn(turnsPerGift)) {
+        thePlayer->perform(msg_take, makeGift(chance));
+    } else if (getsCompany && chance.oneIn(turnsPerVisitor)) {
+        sendCompany();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void Fortune::grantHeadStart() {
+    thePlayer->modify(chance.below(chance.below(mostExperience) + 1));
+    giveMoney(thePlayer, fromDollars(chance.below(mostDollars)));
+    for (int skill = 0; skill < NUM_SKILLS; ++skill) {
+        thePlayer->changeSkill(static_cast<Skill>(skill), chance.below(mostTraining));
+    }
+    if (chance.oneIn(4)) carryAway();
+}
+
+// Anywhere on the surface, and often into a corner of the world.
+void Fortune::carryAway() {
+    const auto along = [this](int length) { return chance.among(std::array{0, length - 1, chance.below(length)}); };
+    const Point3d far{along(limits.width()), along(limits.height()), 0};
+    const Target square = Map::getTile(far);
+    if (square->canPerform(msg_checkLevel, thePlayer)) square->perform(msg_take, thePlayer);
+}
+
+void Fortune::sendCompany() {
+    const Point3d beside = playerLocation() + Point3d(deltaOf(chance.among(compassDirections)), 0);
+    if (!Map::loadedLevelAt(beside) || !Map::getTile(beside)->canPerform(msg_checkLevel, thePlayer)) return;
+    if (const Target visitor = makeVisitor(chance)) Map::getTile(beside)->perform(msg_take, visitor);
+}
