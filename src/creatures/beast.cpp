@@ -73,9 +73,9 @@ int Beast::getSkill(Skill skill, SkillSum sum) const {
 bool Beast::answer(const Target& speaker) {
     if (controller) controller->perform(msg_chattedTo, speaker);
 
-    const char* sound = creatureSounds[speciesInfo().sound];
+    const char* sound = isAlive() ? creatureSounds[speciesInfo().sound] : nullptr;
     const String beginning = subjectName(handle()) + " " + (sound ? conjugate(sound, false) : "says");
-    addMessage(beginning + replyTo(speaker));
+    addMessage(beginning + (isAlive() ? replyTo(speaker) : " nothing."));
     return true;
 }
 

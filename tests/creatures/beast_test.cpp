@@ -72,6 +72,12 @@ TEST_F(Beasts, EachAnswersAChatInItsOwnWay) {
         EXPECT_TRUE(creature->perform(msg_chattedTo, player));
         EXPECT_EQ(takeMessages(), each.answer);
     }
+
+    const Target carcass = make<Monster>(Species::horse, Sex::male);
+    kill(carcass);
+    takeMessages();
+    carcass->perform(msg_chattedTo, player);
+    EXPECT_EQ(takeMessages(), "The dead stallion says nothing.");
 }
 
 TEST_F(Beasts, SomeLeaveATrophy) {

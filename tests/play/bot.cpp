@@ -77,6 +77,7 @@ int Bot::command() {
 
 void Bot::decide() {
     if (defendItself() || tendItself()) return;
+    if (errandNamed("descend").wants(playerLocation()) && chance.oneIn(4)) takeUp(errandNamed("descend"));
     while (!errand || !pursueErrand()) {
         takeUp(errands[chance.byWeight(errandCount, [this](int index) { return fondness[index]; })]);
     }

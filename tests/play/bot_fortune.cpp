@@ -1,17 +1,21 @@
 #include "play/bot_fortune.h"
 
+#include <algorithm>
+
 #include "core/directions.h"
 #include "creatures/brain.h"
 #include "creatures/coins.h"
 #include "creatures/human.h"
 #include "creatures/monster.h"
 #include "creatures/mount.h"
+#include "generation/world_registry.h"
 #include "items/loot.h"
 #include "items/makers.h"
 #include "objects/event.h"
 #include "objects/player_handle.h"
 #include "objects/quantity.h"
 #include "play/bot_sight.h"
+#include "screen/screen.h"
 #include "world/map.h"
 #include "world/trap.h"
 
@@ -19,6 +23,7 @@ namespace {
 
 constexpr int turnsPerGift = 40;
 constexpr int turnsPerVisitor = 120;
+constexpr int turnsPerLead = 60;
 constexpr int longestGuard = 2500;
 constexpr int mostExperience = 200'000;
 constexpr int mostDollars = 2000;
@@ -49,8 +54,21 @@ Target makeVisitor(Chance& chance) {
     }
 }
 
+void putPlayerAt(Point3d location) {
+    const Target square = Map::getTile(location);
+    if (square->canPerform(msg_take, thePlayer)) square->perform(msg_take, thePlayer);
+}
+
+// Each layer of the sewers has one, which the bot would take many thousands of keys to find.
+void leadToWayDown() {
+    const List<Point3d>& waysDown = WorldRegistry::sewers.stairPoints;
+    const auto way = std::ranges::find(waysDown, playerLevel.z, &Point3d::z);
+    if (way != waysDown.end()) putPlayerAt(*way);
+}
+
 void healWounds() {
     if (!isActionScheduled(thePlayer, msg_heal)) return;
+    const CursorKeeper cursor;
     for (int before = 0; before != thePlayer->getVal(val_health);) {
         before = thePlayer->getVal(val_health);
         thePlayer->act(msg_heal);
@@ -63,6 +81,7 @@ void Fortune::beginLife() {
     isNewborn = !chance.oneIn(4);
     getsGifts = isNewborn && !chance.oneIn(4);
     getsCompany = isNewborn && chance.oneIn(2);
+    isLedDown = isNewborn && chance.oneIn(3);
     guardedTurns = isNewborn ? chance.below(longestGuard) : 0;
 }
 
@@ -74,6 +93,8 @@ bool Fortune::intervene() {
         thePlayer->perform(msg_take, makeGift(chance));
     } else if (getsCompany && chance.oneIn(turnsPerVisitor)) {
         sendCompany();
+    } else if (isLedDown && chance.oneIn(turnsPerLead)) {
+        leadToWayDown();
     } else {
         return false;
     }
@@ -92,9 +113,7 @@ void Fortune::grantHeadStart() {
 // Anywhere on the surface, and often into a corner of the world.
 void Fortune::carryAway() {
     const auto along = [this](int length) { return chance.among(std::array{0, length - 1, chance.below(length)}); };
-    const Point3d far{along(limits.width()), along(limits.height()), 0};
-    const Target square = Map::getTile(far);
-    if (square->canPerform(msg_checkLevel, thePlayer)) square->perform(msg_take, thePlayer);
+    putPlayerAt({along(limits.width()), along(limits.height()), 0});
 }
 
 void Fortune::sendCompany() {

@@ -23,5 +23,6 @@ private:
     bool isNewborn = false;
     bool getsGifts = false;
     bool getsCompany = false;
+    bool isLedDown = false;
     int guardedTurns = 0; // for which its wounds close at once
 };

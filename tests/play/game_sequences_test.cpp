@@ -160,6 +160,18 @@ TEST_F(Games, DeathInACommandEndsTheGameAndTheSave) {
     EXPECT_EQ(fileContents(saveInfoFile), std::string(1, '\0'));
 }
 
+TEST_F(Games, AStepIntoATrapCanBeTheLast) {
+    startOnSand();
+    thePlayer->changeSkill(Skill::awareness, -100);
+    std::string said;
+    for (int traps = 0; traps < 50 && !game->isOver(); ++traps) {
+        if (thePlayer->parent()->istype(tg_trap)) teleport(here() + Point3d(0, 1, 0));
+        put(makeTrap(), {1, 0});
+        said = play("l");
+    }
+    EXPECT_THAT(said, HasSubstr("You were trapped by a bear trap."));
+}
+
 TEST_F(Games, DeathDuringARepeatedMoveEndsTheGame) {
     startOnSand();
     for (int stage = 0; stage < 2; ++stage) thePlayer->act(msg_hunger);

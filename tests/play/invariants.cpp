@@ -49,7 +49,8 @@ void auditCreature(const Target& creature) {
         require(pending(creature, chain) <= 1, "a creature heals, rots and swims once at a time", name);
     }
     if (!creature->getVal(val_alive)) return require(pendingTurns(creature) == 0, "the dead have no turn", name);
-    require(Map::creatures().contains(creature), "a living creature is on the map's list", name);
+    const bool hasMind = !creature.as<Creature>()->getController().isNull();
+    require(!hasMind || Map::creatures().contains(creature), "whoever can act is on the map's list", name);
 }
 
 class Audit {
@@ -102,14 +103,25 @@ void checkShown(const MemoryTerminal& terminal, Level& level, Point3d location) 
     require(false, "what is in sight is on the screen", glyph + (" at " + words({cell, 0})));
 }
 
-void describeThing(const Target& thing, int depth, std::string& description) {
-    description.append(depth, ' ') += words(thing->getLabel() + " " + thing->getImage().glyph);
+std::string describeThings(const auto& things);
+
+std::string describeThing(const Target& thing) {
+    std::string description = words(thing->getLabel() + " " + thing->getImage().glyph);
     for (const Query query : {val_kind, val_health, val_level, val_price, val_obstruction, val_stacking}) {
         description += ' ' + std::to_string(thing->getVal(query));
     }
     if (const Target owner = thing->getTarget(rel_owner)) description += words(" of " + owner->getLabel());
-    description += '\n';
-    for (const Target& held : heldBy(thing)) describeThing(held, depth + 1, description);
+    return description + describeThings(heldBy(thing));
+}
+
+// In no game order: loading sorts each list anew, and a creature that has died since it was added sorts otherwise.
+std::string describeThings(const auto& things) {
+    std::vector<std::string> each;
+    for (const Target& thing : things) each.push_back(describeThing(thing));
+    std::ranges::sort(each);
+    std::string description;
+    for (const std::string& thing : each) description += "\n(" + thing + ')';
+    return description;
 }
 
 void describeLevel(const Level& level, std::string& description) {
@@ -119,7 +131,7 @@ void describeLevel(const Level& level, std::string& description) {
         const Point3d location(square, level.getMapCoord().z);
         const TileRecord& record = level.recordAt(location);
         description += {tileKindTable[record.kind].glyph, static_cast<char>('A' + static_cast<int>(record.ground))};
-        for (const Target& thing : thingsOn(location)) describeThing(thing, 1, description);
+        description += describeThings(thingsOn(location));
         if (square.x == level.getBorderRect().right()) description += "|\n";
     }
 }

@@ -5,7 +5,6 @@
 #include "game/commands/turn.h"
 #include "objects/grammar.h"
 #include "objects/messages.h"
-#include "screen/screen.h"
 #include "world/map.h"
 
 namespace {
@@ -53,8 +52,7 @@ bool tryToMove(const Target& player, Point3d dest) {
     const Target square = Map::getTile(dest);
     if (!square->canPerform(msg_take, player)) return bumpInto(square, player);
 
-    const RefreshPause pause;
-    square->perform(msg_take, player);
+    square->perform(msg_take, player); // under no RefreshPause: a trap there can kill, and that waits for a key
     return true;
 }
 
