@@ -24,6 +24,8 @@ public:
     bool canPerform(Message message, const Target& other) const override;
     bool perform(Message message, Target other) override;
 
+    bool actsFor(const Target& object) const { return subject == object; }
+
 protected:
     explicit Actor(const ActorInit& init) : RawTarget(init.image), subject(init.subject) {}
     explicit Actor(ObjectReader& in);

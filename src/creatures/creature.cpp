@@ -1,6 +1,8 @@
 // A creature's record, its species, what it holds, and the table of contents of its messages.
 #include "creatures/creature.h"
 
+#include <algorithm>
+
 #include "core/random.h"
 #include "core/save_files.h"
 #include "objects/grammar.h"
@@ -121,6 +123,10 @@ Order Creature::compare(const Target& other) const {
     return stats.health < otherHealth ? Order::after : Order::before;
 }
 
+void Creature::modify(int gain) {
+    experience += std::clamp(gain, 0, mostExperience - experience);
+}
+
 void Creature::chooseSexIfUnspecified() {
     if (sex == Sex::unspecified) sex = coinFlip() ? Sex::female : Sex::male;
 }
@@ -137,6 +143,7 @@ bool Creature::setSpecies(Species kind) {
     species = kind;
     maxStats += row.stats;
     stats += row.stats;
+    stats.speed = std::max<std::int8_t>(stats.speed, 1); // a burden may have left less than the old body's share
     if (dead) stats.health = 0;
     image = isAlive() ? row.image : row.image.withGlyph(corpseGlyph);
     return true;

@@ -43,7 +43,7 @@ public:
     int getSkill(Skill skill, SkillSum sum) const override;
     Check rollCheck(Skill skill, int difficulty) override;
     std::optional<CombatValues> getCombatValues(CombatKind kind) const override;
-    void modify(int gain) override { experience += gain; }
+    void modify(int gain) override;
 
     // For everyone but the player this includes dying: the dropped gear, the body, and the killer's reward.
     void takeDamage(const AttackRecord& attack) override;

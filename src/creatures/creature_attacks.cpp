@@ -135,6 +135,6 @@ bool Creature::throwMissile(const Target& target) {
 
 bool Creature::collectReward(const Target& victim) {
     ASSERT(victim);
-    experience += killReward(victim->getVal(val_worth), victim->getVal(val_level), getVal(val_level));
+    modify(killReward(victim->getVal(val_worth), victim->getVal(val_level), getVal(val_level)));
     return true;
 }

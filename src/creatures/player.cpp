@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/save_files.h"
+#include "creatures/actor.h"
 #include "creatures/character_creation.h"
 #include "creatures/starting_kit.h"
 #include "rules/world_size.h"
@@ -65,6 +66,14 @@ Pinned<Player> Player::get() {
     ASSERT(thePlayer);
     if (!thePlayer.as<Player>()) reportDamagedFile(savePath(levelFile), "impossible player");
     return thePlayer.as<Player>();
+}
+
+// With any other controller the world would run on, and never ask for a key.
+Target Player::restoredKeyboard() const {
+    if (!controller || !controller->istype(tg_playerui) || !controller.as<Actor>()->actsFor(handle())) {
+        reportDamagedFile(bodyFile.path(serial()), "impossible controller");
+    }
+    return controller;
 }
 
 void Player::release() {

@@ -28,6 +28,9 @@ public:
     // At the end of a game: writes the player out, unless that has happened, and lets go of the handle.
     static void release();
 
+    // The controller of a player who has been read back, checked to be one that reads keys.
+    Target restoredKeyboard() const;
+
     // Making a character. `begin` makes this one thePlayer, and starts the hunger clock.
     void becomeCharacter(Sex chosenSex, const CharacterClass& characterClass);
     void setName(const String& typed) { name.set(typed); }

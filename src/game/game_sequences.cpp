@@ -86,7 +86,7 @@ void playSavedWorld() {
     restoring = false;
     thePlayer->act(msg_updateView);
     // Waking has put the player in line with everyone else, but the game was left at the player's turn.
-    rescheduleTurn(Player::get()->getController(), atOnce);
+    rescheduleTurn(Player::get()->restoredKeyboard(), atOnce);
     runTimeline();
 }
 

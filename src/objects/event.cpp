@@ -12,7 +12,7 @@ constexpr int largestSkillChange = 100;
 
 Event::Event(int delay) : time(currentTime() + delay) {}
 
-Event::Event(Reader& in) : time(in.uint32()) {}
+Event::Event(Reader& in) : time(loadGameTime(in)) {}
 
 void Event::save(Writer& out) const {
     out.uint32(time);

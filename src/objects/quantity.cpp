@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int largestStack = 100'000;
 constexpr std::int64_t largestTotal = 1'000'000'000; // so that the totals of a few stacks still add up in an int
 
 // It stays apart from its like for as long as it flies.

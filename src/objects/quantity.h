@@ -3,6 +3,9 @@
 
 #include "objects/raw_target.h"
 
+// No merge makes a larger one and no save holds one. A single payment stays below it.
+inline constexpr int largestStack = 250'000;
+
 class Quantity : public RawTarget {
 public:
     Quantity(Target prototype, int count);

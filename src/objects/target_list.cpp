@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "objects/ownership.h"
+#include "objects/quantity.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ bool anyAnswers(const List<Target>& things, Query query) {
 bool mergeIntoAny(const List<Target>& things, Target arrival) {
     for (const Target& thing : things) {
         if (thing == arrival || !thing->canPerform(msg_merge, arrival) || billKeepsApart(thing, arrival)) continue;
+        if (thing->getCount() + arrival->getCount() > largestStack) continue;
         thing->perform(msg_merge, arrival);
         arrival.replace(thing); // a stack has seen to that already; a puddle has not
         return true;

@@ -108,6 +108,6 @@ void saveTimeline() {
 void loadTimeline() {
     const FileSession session;
     Reader in = readSaveFile(savePath(timelineFile));
-    now = in.uint32();
+    now = loadGameTime(in);
     for (int left = in.count(bytesPerEvent); left > 0; --left) addEvent(ev_Handle(loadEvent(in)));
 }

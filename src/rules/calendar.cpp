@@ -1,5 +1,9 @@
 #include "rules/calendar.h"
 
+#include <limits>
+
+#include "core/reader.h"
+
 #include "rules/enum_table.h"
 
 namespace {
@@ -23,6 +27,11 @@ int minuteOf(GameTime time) {
 }
 
 } // namespace
+
+// 68 years, with as many to spare before the clock would wrap round and stand still.
+GameTime loadGameTime(Reader& in) {
+    return in.int32In(0, std::numeric_limits<std::int32_t>::max());
+}
 
 DayPhase dayPhase(GameTime time) {
     const int hour = hourOf(time);

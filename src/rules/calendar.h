@@ -8,6 +8,10 @@
 // Seconds since midnight before the first of January.
 using GameTime = std::uint32_t;
 
+class Reader;
+
+GameTime loadGameTime(Reader& in);
+
 enum class DayPhase { night, dawn, day, dusk };
 
 struct Month {

@@ -23,6 +23,14 @@ TEST_F(Stacking, AStackArrivingOnACarriedPieceIsAddedToIt) {
     EXPECT_EQ(coin->getTarget(rel_owner), carrier);
 }
 
+TEST_F(Stacking, NoStackGrowsBeyondWhatASaveMayHold) {
+    const Target ground = thing(Sort::box);
+    put(ground, stack(Sort::coin, largestStack - 1));
+    put(ground, thing(Sort::coin));
+    put(ground, stack(Sort::coin, 2));
+    EXPECT_THAT(contentsOf(throughTheSwapFiles(ground)), testing::MatchesRegex("250000 coins.* 2 coins"));
+}
+
 TEST_F(Stacking, ThingsThatDifferStayApart) {
     const auto boxOf = [](int coins) {
         const Target box = thing(Sort::box);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -129,7 +130,9 @@ FaultyRun runWithDiskFault(DiskFault fault, int change, const std::function<void
     FaultyRun run{.errors = readToEnd(errorPipe[0])};
     close(errorPipe[0]);
     int ending = 0;
-    waitpid(child, &ending, 0);
+    rusage usage{};
+    wait4(child, &ending, 0, &usage);
+    run.peakKilobytes = usage.ru_maxrss;
     if (WIFEXITED(ending)) run.status = WEXITSTATUS(ending);
     run.faultStruck = fault != DiskFault::none && shared->changesSeen > change;
     run.changes = shared->changes;

@@ -16,6 +16,7 @@ enum class DiskFault {
 struct FaultyRun {
     bool faultStruck = false; // false once `change` lies beyond the last change that the work makes
     int status = -1;          // the exit status, or -1 after a signal
+    long peakKilobytes = 0;   // of memory
     std::string errors;       // the error stream
     std::string changes;      // a letter for each: mkdir, open, pwrite, fsync, rename, unlink or rmdir ("u")
 };
