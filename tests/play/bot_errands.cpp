@@ -54,12 +54,14 @@ bool isLiquidAt(Point3d location) {
 const std::array<Errand, errandCount> errands = {{
     // name       weight  site            wanted square              deeds                                 sequel
     {"rummage",   40,     Site::here,     nullptr,                   "i|i|i|a|W|W|e|q|r|B|;|;|:|w|w|x|T|d|D|,|v"},
+    {"arm",       4,      Site::here,     nullptr,                   "w+\r\r|;+\r\r\r|B+\r\r|W+\r",        "arm"},
+    {"camp",      1,      Site::here,     nullptr,                   "R",                                  "camp"},
     {"idle",      6,      Site::here,     nullptr,                   "R|s|.|p|S|@|M|/|L|?|P|~|m%|m%|m%"},
     {"fidget",    6,      Site::here,     nullptr,                   "o%|c%|f%|K%|C%|U%|t%%%\r|v%%%\r|<|>"},
     {"mash",      10,     Site::here,     nullptr,                   "&"},
     {"save",      1,      Site::here,     nullptr,                   "Q"},
     {"explore",   6,      Site::unknown,  nullptr,                   "s|L"},
-    {"visit",     2,      Site::town,     nullptr,                   "M",                                  "shop"},
+    {"visit",     3,      Site::town,     nullptr,                   "M",                                  "shop"},
     {"roam",      1,      Site::edge,     nullptr,                   "m%|f%|/%%%%|t%%%\r|v%%%\r|%"},
     {"return",    1,      Site::homeTown, nullptr,                   "L",                                  "descend"},
     {"descend",   6,      Site::on,       allows<msg_dismountable>,  ">",                                  "explore"},
@@ -68,16 +70,17 @@ const std::array<Errand, errandCount> errands = {{
     {"chat",      3,      Site::beside,   holds<tg_human>,           "C*|C*|*"},
     {"murder",    1,      Site::beside,   holds<tg_human>,           "f*y|K*|t*\ry|v*\r",                  "loot"},
     {"loot",      12,     Site::on,       hasLoot,                   ",|,|,|,|e|q|W|r|a|K>|f>|d"},
-    {"shop",      4,      Site::on,       hasWare,                   ",|,|,|e|q|W|r|K>",                   "settle"},
+    {"shop",      8,      Site::on,       hasWare,                   ",|,|,|e|q|W|r|K>",                   "settle"},
     {"settle",    1,      Site::beside,   answers<val_trader>,       "C*S\r\r",                            "sell"},
-    {"sell",      2,      Site::on,       hasWare,                   "d|D|v",                              "shop"},
+    {"sell",      4,      Site::on,       hasWare,                   "d+\r\r\r|d+\r\r\r|D|v",              "shop"},
     {"swim",      2,      Site::on,       isLiquidAt,                ",|R|d|q"},
     {"tread",     2,      Site::on,       holds<tg_trap>,            "o>|U>|,|d|K>|i|Q"},
     {"tinker",    2,      Site::beside,   holds<tg_trap>,            "s|U*|o*|K*|v*\r|t*\r"},
     {"knock",     2,      Site::beside,   holds<tg_door>,            "o*|c*|K*|f*|t*\r|s"},
     {"mourn",     1,      Site::beside,   holds<tg_headstone>,       "*|K*|f*|/*"},
-    {"ride",      1,      Site::on,       holds<tg_mount>,           "<"},
-    {"meddle",    6,      Site::beside,   allows<msg_portable>,      "K*|K*|f*|o*|C*|t*\r|v*\r|a\r*\r|/*"},
+    {"ride",      3,      Site::on,       holds<tg_mount>,           "<|<|>|f>"},
+    {"peer",      4,      Site::beside,   allows<msg_portable>,      "a+\r*\r|a+\r*\r|a+\r\r",             "peer"},
+    {"meddle",    6,      Site::beside,   allows<msg_portable>,      "K*|K*|f*|o*|C*|t*\r|v*\r|/*"},
 }};
 // clang-format on
 

@@ -23,13 +23,14 @@ struct Errand {
     bool (*wants)(Point3d location);
 
     // The keys for when the bot is there, with "|" between alternatives. "*" stands for the direction of the wanted
-    // square, "%" for any direction, and "&" for any key. Whatever they leave open is answered at random.
+    // square, "%" for any direction, "+" for some way down a menu, and "&" for any key. Whatever they leave open is
+    // answered at random.
     const char* deeds;
 
     const char* sequel = nullptr; // the name of the errand that usually follows
 };
 
-inline constexpr int errandCount = 25;
+inline constexpr int errandCount = 28;
 extern const std::array<Errand, errandCount> errands;
 
 const Errand& errandNamed(const char* name);

@@ -8,6 +8,8 @@
 #include "creatures/human.h"
 #include "creatures/monster.h"
 #include "creatures/mount.h"
+#include "creatures/quest.h"
+#include "generation/inhabitants.h"
 #include "generation/world_registry.h"
 #include "items/loot.h"
 #include "items/makers.h"
@@ -16,42 +18,62 @@
 #include "objects/quantity.h"
 #include "play/bot_sight.h"
 #include "screen/screen.h"
+#include "world/door.h"
+#include "world/grave.h"
+#include "world/headstone.h"
 #include "world/map.h"
 #include "world/trap.h"
 
 namespace {
 
 constexpr int turnsPerGift = 40;
-constexpr int turnsPerVisitor = 120;
+constexpr int turnsPerVisitor = 60;
 constexpr int turnsPerLead = 60;
 constexpr int longestGuard = 2500;
 constexpr int mostExperience = 200'000;
 constexpr int mostDollars = 2000;
-constexpr int mostTraining = 8;
+constexpr int mostTraining = 12;
 constexpr int largestStack = 6;
 constexpr int highestLevel = 20;
 
 Target makeGift(Chance& chance) {
-    static constexpr Target (*makers[])() = {makeRanged,      makeClothing,    makeFood,     makeBook,
-                                             makeScope,       makeBottle,      makeQuiver,   makeBag,
-                                             makeMachinePart, makeMachinePart, randomReward, [] { return makeAmmo(); }};
+    static constexpr Target (*makers[])() = {makeRanged,
+                                             makeClothing,
+                                             makeFood,
+                                             makeBook,
+                                             makeScope,
+                                             makeBottle,
+                                             makeQuiver,
+                                             makeBag,
+                                             makeScope,
+                                             makeMachinePart,
+                                             makeMachinePart,
+                                             randomReward,
+                                             [] { return makeAmmo(); }};
     Target gift = chance.among(makers)();
     const bool isStacked = gift->istype(tg_ammo) || chance.oneIn(5);
     return isStacked ? make<Quantity>(gift, 2 + chance.below(largestStack)) : gift;
 }
 
 Target makeVisitor(Chance& chance) {
-    switch (chance.below(8)) {
-    case 0: return makeTrap();
-    case 1: return randomLoot(Source::any);
-    case 2: return chance.oneIn(4) ? makeMount({.level = highestLevel}) : makeFluid();
-    case 3: {
-        Target person = makeHuman();
-        giveBrain({.subject = person});
-        return person;
-    }
-    default: return spawnMonster({.level = chance.below(highestLevel)});
-    }
+    static constexpr Target (*makers[])() = {
+        makeTrap,
+        makeTrap,
+        makeGrave,
+        makeHeadstone,
+        makeGate,
+        [] { return makeFluid(); },
+        [] { return makeRemains(Species::wolf); },
+        [] { return randomLoot(Source::any); },
+        [] { return makeMount({}); },
+        [] { return newPerson(HumanType::any); },
+        [] {
+            Target giver = makeHuman(HumanType::any, Sex::unspecified, make<Quest>());
+            giveBrain({.subject = giver});
+            return giver;
+        },
+    };
+    return chance.oneIn(2) ? chance.among(makers)() : spawnMonster({.level = chance.below(highestLevel)});
 }
 
 void putPlayerAt(Point3d location) {

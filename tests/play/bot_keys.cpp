@@ -10,7 +10,7 @@
 namespace {
 
 constexpr int longestCuriosity = 30; // in keys; after them it mostly tries to get out
-constexpr int farthestEntry = 8;
+constexpr int farthestEntry = 6;
 
 // By Direction.
 constexpr int letterKeys[] = {'y', 'k', 'u', 'h', '>', 'l', 'b', 'j', 'n'};
@@ -58,11 +58,7 @@ int Bot::answer() {
     case 6:
     case 7: return carriedLetter();
     case 8: return Key::enter;
-    default:
-        intended.push_back(Key::enter);
-        intended.insert(intended.end(), chance.below(chance.below(farthestEntry) + 1) + 1,
-                        chance.oneIn(3) ? Key::up : Key::down);
-        return nextIntended();
+    default: intend("+\r"); return nextIntended();
     }
 }
 
@@ -71,6 +67,9 @@ void Bot::intend(std::string_view deeds, Point3d toward) {
         switch (key) {
         case '*': intended.push_back(keyToward(toward)); break;
         case '%': intended.push_back(chance.among(cursorKeys)); break;
+        case '+':
+            intended.insert(intended.end(), chance.below(farthestEntry), chance.oneIn(3) ? Key::up : Key::down);
+            break;
         case '&': intended.push_back(anyKey()); break;
         default: intended.push_back(key);
         }

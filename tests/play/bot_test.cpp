@@ -27,6 +27,7 @@ namespace {
 
 constexpr int keysPerSeed = 5000;
 constexpr int turnsPerAudit = 25;
+constexpr int secondThoughts = 20;      // the odds against leaving character creation, and against giving up a save
 constexpr int longestDialogue = 20'000; // in keys
 constexpr int secondsToHang = 60;       // of processor time, for one key
 constexpr int initialCapacity = 64;
@@ -99,8 +100,13 @@ private:
         }
         require(terminal.shows("Restore") == !savedGame.empty(), "exactly a game that was saved can be restored");
         if (std::exchange(hasChosenGame, true)) return 'q';
-        if (!savedGame.empty()) return 'r';
+        if (chance.oneIn(secondThoughts)) {
+            creationKeys += chance.oneIn(2) ? "\rq" : "\rfq";
+            return 'n';
+        }
+        if (!savedGame.empty() && !chance.oneIn(secondThoughts)) return 'r';
         ++lives;
+        savedGame.clear();
         creationKeys += bot.newCharacter();
         fortune.beginLife();
         return 'n';

@@ -1,4 +1,5 @@
 #include "play/empty_handed.h"
+#include "world/field_of_view.h"
 
 using testing::HasSubstr;
 
@@ -21,6 +22,15 @@ TEST_F(Wielding, EitherHandIsFilledInNoTime) {
     EXPECT_EQ(timeOf("\r1"), 0);
     EXPECT_EQ(hands(), "a sabre | a stiletto");
     EXPECT_EQ(pack(), "");
+}
+
+TEST_F(Wielding, WhatComesIntoSightBeneathTheMenuIsShown) {
+    const Point justTooFar{sightRange, 0};
+    const char glyph = put(apple(), justTooFar)->getImage().glyph;
+    give(rerollUntilNamed(makeClothing(), "a pair of eyeglasses"));
+    ASSERT_NE(glyphAt(justTooFar), glyph);
+    play("w\r1");
+    EXPECT_EQ(glyphAt(justTooFar), glyph);
 }
 
 TEST_F(Wielding, AStackFillsBothHands) {

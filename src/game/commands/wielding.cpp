@@ -5,6 +5,8 @@
 #include "objects/grammar.h"
 #include "objects/messages.h"
 #include "objects/temp.h"
+#include "world/field_of_view.h"
+#include "world/map_view.h"
 
 namespace {
 
@@ -53,7 +55,12 @@ void wieldCommand(Turn& turn) {
     clearHint(Hint::wield);
     if (turn.pack().isEmpty() && !turn.isArmed()) return sayNothingCarried();
     ThingMenu menu("Wield", wieldableThings(turn));
+    const int rangeBefore = sightRange;
     if (const Target entry = menu.pick()) cmdWield(turn, entry);
+
+    // The menu puts back the map as it was before the thing widened or narrowed the view.
+    menu.close();
+    if (sightRange != rangeBefore) Map::redrawView();
 }
 
 Command cmdWield(const Turn& turn, const Target& thing) {
