@@ -51,7 +51,10 @@ bool hasSubjectsName(const Target& thing) {
 } // namespace
 
 String subjectName(const Target& subject, Article article) {
-    if (const char* word = wordForUnseen(subject)) return word;
+    if (const char* word = wordForUnseen(subject)) {
+        currentSubject = {}; // one that was named without a message would be taken for the object's own self
+        return word;
+    }
 
     lastWasPronoun = (subject == previousSubject || subject == previousObject) && !pronounWouldBeAmbiguous();
     currentSubject = subject;

@@ -41,6 +41,10 @@ TEST_F(Grammar, WhatThePlayerCannotSeeHasNoName) {
     const Target dark = make<Spot>(Point3d{}, false);
     tell(put(dark, man), "eat", put(dark, thing(Sort::apple)));
     EXPECT_EQ(takeMessages(), "Someone eats something.");
+
+    subjectName(woman);
+    tell(man, "hit", woman);
+    EXPECT_EQ(takeMessages(), "Someone hits the woman.");
 }
 
 TEST_F(Grammar, AnOwnerCallsHisGoodsMine) {

@@ -77,7 +77,7 @@ int Bot::command() {
 
 void Bot::decide() {
     if (defendItself() || tendItself()) return;
-    if (errandNamed("descend").wants(playerLocation()) && chance.oneIn(4)) takeUp(errandNamed("descend"));
+    if (errandNamed("descend").wants(playerLocation()) && chance.oneIn(2)) return intend(">");
     while (!errand || !pursueErrand()) {
         takeUp(errands[chance.byWeight(errandCount, [this](int index) { return fondness[index]; })]);
     }

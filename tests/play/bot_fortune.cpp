@@ -16,6 +16,7 @@
 #include "objects/event.h"
 #include "objects/player_handle.h"
 #include "objects/quantity.h"
+#include "play/bot_errands.h"
 #include "play/bot_sight.h"
 #include "screen/screen.h"
 #include "world/door.h"
@@ -83,9 +84,17 @@ void putPlayerAt(Point3d location) {
 
 // Each layer of the sewers has one, which the bot would take many thousands of keys to find.
 void leadToWayDown() {
-    const List<Point3d>& waysDown = WorldRegistry::sewers.stairPoints;
-    const auto way = std::ranges::find(waysDown, playerLevel.z, &Point3d::z);
-    if (way != waysDown.end()) putPlayerAt(*way);
+    const SewerState& sewers = WorldRegistry::sewers;
+    const auto unbuilt = std::ranges::find(sewers.stairPoints, playerLevel.z, &Point3d::z);
+    if (unbuilt != sewers.stairPoints.end()) return putPlayerAt(*unbuilt);
+
+    const auto leadsDown = errandNamed("descend").wants;
+    for (const Level* level : levelsInMemory()) {
+        if (playerLevel.z == 0 && level->getMapCoord() != sewers.entrance) continue;
+        for (const Point square : level->getBorderRect().points()) {
+            if (leadsDown({square, playerLevel.z})) return putPlayerAt({square, playerLevel.z});
+        }
+    }
 }
 
 void healWounds() {

@@ -6,7 +6,6 @@
 #include "creatures/creature.h"
 #include "objects/player_handle.h"
 #include "world/map.h"
-#include "world/map_view.h"
 
 namespace {
 
@@ -31,11 +30,8 @@ int distanceBetween(Point3d from, Point3d to) {
 }
 
 std::vector<Level*> levelsInMemory() {
-    constexpr int stragglers = 3; // levels stay behind the window until it is rebuilt
     std::vector<Level*> levels;
-    Rectangle cells = Map::windowCells().inset(-stragglers);
-    cells &= mapLimits;
-    for (const Point cell : cells.points()) {
+    for (const Point cell : mapLimits.points()) {
         if (Level* level = Map::loadedLevelAt(Map::cellOrigin({cell, playerLevel.z}))) levels.push_back(level);
     }
     return levels;
