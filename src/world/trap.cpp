@@ -157,6 +157,13 @@ bool Trap::take(const Target& thing) {
     return caught() ? parent()->perform(msg_take, thing) : Item::perform(msg_take, thing);
 }
 
+// The square has shown the catch, which may also leave by rotting or being eaten.
+bool Trap::remove(Target thing) {
+    if (!Item::remove(std::move(thing))) return false;
+    redraw();
+    return true;
+}
+
 // The trap is sprung whenever this runs, so the catch does not set it off as it comes out.
 void Trap::releaseCatch() {
     if (const Target thing = caught()) parent()->perform(msg_take, thing);

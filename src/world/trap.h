@@ -22,6 +22,7 @@ public:
     int getVal(Query query) const override;
     Message getBumpMessage() const override;
     Message isTrap() const override { return msg_open; }
+    bool remove(Target thing) override;
 
 private:
     // The stored image is never drawn: it only says whether anybody has found the trap.

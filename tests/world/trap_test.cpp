@@ -83,6 +83,14 @@ TEST_F(Traps, WhatAVictimDropsAsItDiesDoesNotSpringItAgain) {
     EXPECT_EQ(bag->parent(), lastTrap->parent());
 }
 
+TEST_F(Traps, OneShowsAgainWhenItsCatchIsGone) {
+    seeEverything();
+    const Target bait = put(makeMoney(Material::paper), 0, 0);
+    EXPECT_EQ(shownAt(at(0, 0)).glyph, '$');
+    bait->detach();
+    EXPECT_EQ(shownAt(at(0, 0)).glyph, '^');
+}
+
 TEST_F(Traps, OneComesBackFromTheSwapFilesWithItsCatch) {
     put(makeBag(), 0, 0);
     trap->detach();
