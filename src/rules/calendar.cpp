@@ -1,7 +1,5 @@
 #include "rules/calendar.h"
 
-#include <limits>
-
 #include "core/reader.h"
 
 #include "rules/enum_table.h"
@@ -28,9 +26,9 @@ int minuteOf(GameTime time) {
 
 } // namespace
 
-// 68 years, with as many to spare before the clock would wrap round and stand still.
 GameTime loadGameTime(Reader& in) {
-    return in.int32In(0, std::numeric_limits<std::int32_t>::max());
+    constexpr int latest = 1 << 30; // 34 years, which leaves room for sums of seconds, and for the clock to run on
+    return in.int32In(0, latest);
 }
 
 DayPhase dayPhase(GameTime time) {
