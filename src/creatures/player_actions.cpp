@@ -98,6 +98,7 @@ bool Player::reply() const {
 bool Player::changeGear(Message message, const Target& entry) {
     const int awareness = getSkill(Skill::awareness, withAttribute);
     const bool done = Creature::perform(message, entry);
+    updateBurden(); // it was last weighed when the thing had left the pack and was not yet in hand
     drawStatus();
     if (getSkill(Skill::awareness, withAttribute) != awareness) updateView();
 

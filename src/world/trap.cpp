@@ -154,7 +154,10 @@ void Trap::springOn(const Target& victim) {
 }
 
 bool Trap::take(const Target& thing) {
-    return caught() ? parent()->perform(msg_take, thing) : Item::perform(msg_take, thing);
+    if (caught()) return parent()->perform(msg_take, thing);
+    const bool taken = Item::perform(msg_take, thing);
+    redraw();
+    return taken;
 }
 
 // The square has shown the catch, which may also leave by rotting or being eaten.

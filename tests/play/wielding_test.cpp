@@ -1,3 +1,4 @@
+#include "creatures/monster.h"
 #include "play/empty_handed.h"
 #include "world/field_of_view.h"
 
@@ -31,6 +32,14 @@ TEST_F(Wielding, WhatComesIntoSightBeneathTheMenuIsShown) {
     ASSERT_NE(glyphAt(justTooFar), glyph);
     play("w\r1");
     EXPECT_EQ(glyphAt(justTooFar), glyph);
+}
+
+TEST_F(Wielding, ALoadIsNoLighterInTheHand) {
+    give(make<Monster>(Species::buffalo));
+    EXPECT_SHOWN("Overloaded!");
+    play("w\r1");
+    EXPECT_EQ(pack(), "");
+    EXPECT_SHOWN("Overloaded!");
 }
 
 TEST_F(Wielding, AStackFillsBothHands) {

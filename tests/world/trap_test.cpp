@@ -86,6 +86,7 @@ TEST_F(Traps, WhatAVictimDropsAsItDiesDoesNotSpringItAgain) {
 TEST_F(Traps, OneShowsAgainWhenItsCatchIsGone) {
     seeEverything();
     const Target bait = put(makeMoney(Material::paper), 0, 0);
+    bait->act(msg_reinsert); // as at the end of a flight
     EXPECT_EQ(shownAt(at(0, 0)).glyph, '$');
     bait->detach();
     EXPECT_EQ(shownAt(at(0, 0)).glyph, '^');
