@@ -178,7 +178,11 @@ bool Item::beEatenBy(const Target& eater) {
 
 bool Item::hit(const Target& victim) {
     if (getVal(val_visible) || victim->getVal(val_visible)) addMessage(clause(handle(), "hit", victim) + ".");
-    victim->takeDamage(getAttack());
+
+    // A stack has to know where the blow came from, or its own pieces would go on scattering it for ever.
+    AttackRecord attack = getAttack();
+    if (!attack.weapon) attack.weapon = handle();
+    victim->takeDamage(attack);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "objects/game_state.h"
 #include "objects/timeline.h"
 #include "support/little_world.h"
+#include "world/door.h"
 #include "world/level.h"
 
 using testing::ElementsAre;
@@ -111,6 +112,13 @@ TEST_F(OnTheGround, AHardBlowScattersPowderAndOnlySplashesLiquid) {
 
     put(makeFluid(Material::blood), 2, 1)->takeDamage(bash(3));
     EXPECT_EQ(takeMessages(), "Splash!");
+}
+
+TEST_F(OnTheGround, PartsScatteredInAClosedDoorwayComeToRest) {
+    put(makeDoor(), 1, 1);
+    put(make<Quantity>(makeMachinePart(), 20), 1, 1)->takeDamage(bash(1));
+    for (int events = 0; events < 100 && !pendingEvents().isEmpty(); ++events) runNextEvent();
+    EXPECT_TRUE(pendingEvents().isEmpty());
 }
 
 TEST_F(OnTheGround, PuddlesRunTogether) {

@@ -125,7 +125,9 @@ private:
         }
 
         const int key = keys < keysPerSeed ? bot.command() : 'Q';
-        if (key == 'Q') describeGame(terminal, savedGame);
+        if (key != 'Q') return key;
+        if (thePlayer->getTarget(rel_mount)) return '>'; // it might bolt between the key and the save
+        describeGame(terminal, savedGame);
         return key;
     }
 
