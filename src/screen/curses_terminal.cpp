@@ -24,7 +24,30 @@ namespace {
 constexpr int escapeDelayMilliseconds = 25;
 constexpr int hueCount = 8;
 constexpr int asciiDelete = 127;
-constexpr const char* keypadEnterSequence = "\033OM"; // many terminal descriptions leave it out
+
+struct KeyForms {
+    int code;
+    const char* sequences[5]; // each without its leading Escape
+};
+
+// A terminal's description knows at most one form of each key, and often not the one that the terminal sends.
+// clang-format off
+constexpr KeyForms keyForms[] = {
+    // code     keypad  others
+    {KEY_ENTER, {"OM"}},
+    {KEY_UP,    {"Ox",  "OA", "[A"}},
+    {KEY_DOWN,  {"Or",  "OB", "[B"}},
+    {KEY_RIGHT, {"Ov",  "OC", "[C"}},
+    {KEY_LEFT,  {"Ot",  "OD", "[D"}},
+    {KEY_HOME,  {"Ow",  "OH", "[H", "[1~", "[7~"}},
+    {KEY_END,   {"Oq",  "OF", "[F", "[4~", "[8~"}},
+    {KEY_PPAGE, {"Oy",  "[5~"}},
+    {KEY_NPAGE, {"Os",  "[6~"}},
+    {KEY_B2,    {"Ou",  "OE", "[E", "[G"}},
+    {KEY_F(7),  {"[18~"}},
+    {KEY_F(8),  {"[19~"}},
+};
+// clang-format on
 
 constexpr int endingSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
 volatile std::sig_atomic_t askedToEnd = 0;
@@ -55,6 +78,7 @@ int translateKey(int code) {
     case KEY_END: return Key::end;
     case KEY_PPAGE: return Key::pageUp;
     case KEY_NPAGE: return Key::pageDown;
+    case KEY_B2: return '5'; // the middle of the keypad
     case KEY_IC: return Key::insert;
     case KEY_DC: return Key::del;
     case KEY_F(7): return Key::f7;
@@ -117,6 +141,21 @@ int readCode() {
     fatal("Vormaline was told to end.");
 }
 
+// After an Escape: true when it began the sequence of a key that curses does not know. The rest is then taken too, or
+// its characters would be obeyed as commands.
+bool skipUnknownSequence() {
+    int code = wgetch(stdscr);
+    if (code != '[' && code != 'O') {
+        if (code != ERR) ungetch(code);
+        return false;
+    }
+    const auto isParameter = [](int character) { return character >= ' ' && character < '@'; };
+    do {
+        code = wgetch(stdscr);
+    } while (isParameter(code));
+    return true;
+}
+
 class CursesTerminal final : public Terminal {
 public:
     void loadPalette() {
@@ -148,7 +187,7 @@ public:
     std::optional<int> readKey() override {
         const int code = readCode();
         if (code == KEY_RESIZE || !isLargeEnough(COLS, LINES)) return std::nullopt;
-        return translateKey(code);
+        return code == Key::escape && skipUnknownSequence() ? Key::other : translateKey(code);
     }
 
 private:
@@ -213,7 +252,11 @@ void initKeyboard() {
     nonl();
     nodelay(stdscr, true); // KeyWait does the waiting
     set_escdelay(escapeDelayMilliseconds);
-    define_key(keypadEnterSequence, KEY_ENTER);
+    for (const KeyForms& key : keyForms) {
+        for (const char* sequence : key.sequences) {
+            if (sequence) define_key((String("\033") + sequence).c_str(), key.code);
+        }
+    }
 }
 
 void closeScreen() {

@@ -47,6 +47,23 @@ TEST_F(RealTerminal, EveryFormOfEnterChooses) {
     }
 }
 
+TEST_F(RealTerminal, AKeyIsOneKeyWhetherOrNotTheTerminalsDescriptionHasIt) {
+    for (const char* kind : {"xterm-256color", "screen", "vt100"}) {
+        PseudoTerminal game(80, 25, kind);
+        ASSERT_TRUE(game.waitFor(newGameSelected));
+        for (const auto& [down, up] : {std::pair{"\033[B", "\033[A"}, {"\033OB", "\033OA"}, {"\033Or", "\033Ox"}}) {
+            game.type(down);
+            ASSERT_TRUE(game.waitFor(quitSelected)) << kind;
+            game.type(up);
+            ASSERT_TRUE(game.waitFor(newGameSelected)) << kind;
+        }
+
+        // Both forms of Backspace, two keys that mean nothing, Home, and an Escape with a letter on its heels.
+        game.type("nIkexy\b\177\033[1;9Q\033Oz\033[7~\033s");
+        EXPECT_TRUE(game.waitFor("Ikes_")) << kind;
+    }
+}
+
 TEST_F(RealTerminal, FunctionKeysWriteDumpsAndALoneEscapeIsAKey) {
     PseudoTerminal game;
     ASSERT_TRUE(game.waitFor(newGameSelected));
