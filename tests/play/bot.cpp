@@ -142,12 +142,16 @@ bool Bot::pursueErrand() {
 bool Bot::isAtSite() const {
     const Point3d here = playerLocation();
     if (errand->site == Site::here) return true;
-    if (isJourney(errand->site))
-        return here == destination ||
-               (errand->site != Site::edge && route.size() == 1 && distanceBetween(here, destination) < level_height);
     if (route.empty() || route.back() != here) return false;
-    if (errand->site == Site::unknown) return route.size() == 1;
-    return route.size() <= (errand->site == Site::on ? 1u : 2u) && errand->wants(route.front());
+
+    const auto stepsLeft = std::ssize(route) - 1;
+    switch (errand->site) {
+    case Site::on: return stepsLeft == 0 && errand->wants(here);
+    case Site::beside: return stepsLeft <= 1 && errand->wants(route.front());
+    case Site::unknown: return stepsLeft == 0;
+    case Site::edge: return here == destination;
+    default: return stepsLeft == 0 && distanceBetween(here, destination) < level_height;
+    }
 }
 
 bool Bot::planRoute() {

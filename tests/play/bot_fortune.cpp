@@ -63,6 +63,7 @@ Target makeVisitor(Chance& chance) {
         makeGrave,
         makeHeadstone,
         makeGate,
+        [] { return make<Door>(DoorRequest{.hidden = true}); },
         [] { return makeFluid(); },
         [] { return makeRemains(Species::wolf); },
         [] { return randomLoot(Source::any); },

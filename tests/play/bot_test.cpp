@@ -4,6 +4,8 @@
 //
 //     play_tests --gtest_also_run_disabled_tests --gtest_filter='*AnySeed' --gtest_shuffle
 //                --gtest_random_seed=1000 --gtest_repeat=200
+//
+// Under ASan it goes several times as fast with ASAN_OPTIONS=quarantine_size_mb=8:malloc_context_size=2.
 #include <csignal>
 #include <cstdio>
 #include <optional>
@@ -184,7 +186,7 @@ TEST_P(LongPlay, KeepsEveryInvariant) {
     Marathon(terminal, GetParam()).run();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, LongPlay, testing::Values(1, 2, 3, 4), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Seeds, LongPlay, testing::Range(1u, 13u), testing::PrintToStringParamName());
 
 using LongPlayByHand = GameTest;
 
