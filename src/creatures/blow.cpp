@@ -40,8 +40,7 @@ bool Victim::strike(const CombatValues& resolved, const Target& attacker, const 
 }
 
 const char* Victim::verbAfter(const char* hitVerb) const {
-    if ((target->getVal(val_alive) != 0) == wasAlive) return hitVerb;
-    return target->getVal(val_fleshAndBlood) ? "kill~" : "destroy~";
+    return (target->getVal(val_alive) != 0) == wasAlive ? hitVerb : fatalVerb(target);
 }
 
 BlowReport::BlowReport(Target striker, const Target& victim)

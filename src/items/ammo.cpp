@@ -127,7 +127,7 @@ bool Ammo::strike(const Target& victim) {
     const int wasAlive = victim->getVal(val_alive);
     victim->takeDamage(getAttack());
     const char* verb = fired ? "shoot~" : "hit~";
-    if (victim->getVal(val_alive) != wasAlive) verb = victim->getVal(val_fleshAndBlood) ? "kill~" : "destroy~";
+    if (victim->getVal(val_alive) != wasAlive) verb = fatalVerb(victim);
 
     if (getVal(val_visible) || victim->getVal(val_visible)) {
         addMessage(subject + " " + verbFor(attacker, verb) + " " + object + ".");

@@ -13,3 +13,7 @@ Point AttackRecord::pushAt(Point3d location) const {
     const int strength = weapon->getVal(val_strength);
     return {away.x * strength, away.y * strength};
 }
+
+const char* fatalVerb(const Target& victim) {
+    return victim->getVal(val_fleshAndBlood) ? "kill~" : "destroy~";
+}

@@ -16,3 +16,6 @@ struct AttackRecord {
     // How far it knocks a thing that lies there. Only a creature's bare blow has the strength.
     Point pushAt(Point3d location) const;
 };
+
+// The verb for the blow that was the victim's last.
+const char* fatalVerb(const Target& victim);

@@ -179,6 +179,13 @@ TEST_F(Attacks, OnlyAClosePersonWithWitsBlocksAGun) {
     EXPECT_FALSE(expert(4, 1)->perform(msg_block, pistol));
 }
 
+TEST_F(Attacks, AStrongerShooterGainsOnWhoeverBlocksHim) {
+    const Target target = post(2, 1);
+    target.as<Post>()->blocks = true;
+    arm(man, gun("a long pistol", 1));
+    EXPECT_THAT(bonuses(msg_shoot, target), ElementsAre(2 * 5 - 2)); // his athletics against none, less the range
+}
+
 TEST_F(Attacks, ThrownThingsLandTogetherWithoutTimePassing) {
     const Target knives = stack(melee("a heavy knife"), 3);
     const GameTime start = currentTime();

@@ -46,6 +46,9 @@ public:
     bool canPerform(Message message, const Target& other) const override {
         return message == msg_bump || Item::canPerform(message, other);
     }
+    bool perform(Message message, Target other) override {
+        return message == msg_block ? blocks : Item::perform(message, other);
+    }
     int getVal(Query query) const override { return query == val_living ? peaceful : Item::getVal(query); }
     void takeDamage(const AttackRecord& attack) override {
         blows.push_back(attack.values);
@@ -54,6 +57,7 @@ public:
 
     std::vector<CombatValues> blows;
     bool fragile = false;
+    bool blocks = false;
     bool peaceful = false; // it passes for a living thing
 };
 
