@@ -22,7 +22,6 @@ int openFlags(FileStream::Mode mode) {
     switch (mode) {
     case FileStream::Mode::read: return O_RDONLY;
     case FileStream::Mode::update: return O_RDWR | O_CREAT;
-    case FileStream::Mode::replace: return O_WRONLY | O_CREAT | O_TRUNC;
     case FileStream::Mode::directory: return O_RDONLY | O_DIRECTORY;
     }
     UNREACHABLE();
@@ -93,6 +92,12 @@ bool FileStream::write(std::int64_t offset, std::span<const std::uint8_t> bytes)
     return true;
 }
 
+bool FileStream::cutTo(std::int64_t size) {
+    struct stat status;
+    if (!isOpen() || ::fstat(descriptor, &status) != 0) return false;
+    return status.st_size <= size || retryIfInterrupted([&] { return ::ftruncate(descriptor, size); }) == 0;
+}
+
 void FileStream::beginSync() {
 #ifdef SYNC_FILE_RANGE_WRITE
     ::sync_file_range(descriptor, 0, 0, SYNC_FILE_RANGE_WRITE);
@@ -117,9 +122,10 @@ std::optional<Bytes> readWholeFile(const String& path) {
     return FileStream(path, FileStream::Mode::read).readAll();
 }
 
+// Written over and then cut: a file that is emptied first is sent to the disk at once, and the game waits for that.
 bool writeWholeFile(const String& path, std::span<const std::uint8_t> contents) {
-    FileStream file(path, FileStream::Mode::replace);
-    return file.write(0, contents) && file.close();
+    FileStream file(path, FileStream::Mode::update);
+    return file.write(0, contents) && file.cutTo(std::ssize(contents)) && file.close();
 }
 
 bool writeWholeFile(const String& path, std::string_view text) {

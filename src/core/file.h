@@ -17,7 +17,6 @@ public:
     enum class Mode {
         read,
         update,   // reading and writing; created when missing, never cut
-        replace,  // writing; created or emptied
         directory // to sync or to lock
     };
 
@@ -34,6 +33,8 @@ public:
     // Refuses a file that is far larger than any of the game's.
     std::optional<Bytes> readAll() const;
     [[nodiscard]] bool write(std::int64_t offset, std::span<const std::uint8_t> bytes);
+    // Leaves alone a file that is no longer than that.
+    [[nodiscard]] bool cutTo(std::int64_t size);
 
     // Sets the disk to work without waiting, so that syncing many files afterwards costs little more than one.
     void beginSync();

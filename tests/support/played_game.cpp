@@ -1,5 +1,7 @@
 #include "support/played_game.h"
 
+#include <ctime>
+
 #include "core/assertion.h"
 #include "creatures/character_class.h"
 
@@ -10,6 +12,12 @@ constexpr int mostTriesToQuit = 100;
 void appendWords(std::string& text, const std::string& more) {
     if (!text.empty() && !more.empty()) text += ' ';
     text += more;
+}
+
+std::chrono::nanoseconds timeOfThisThread() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
 }
 
 } // namespace
@@ -64,7 +72,9 @@ std::string PlayedGame::readMessages() {
 int PlayedGame::awaitKey() {
     if (std::this_thread::get_id() == player) fatal("What was staged from outside the game waits for a key.");
     ASSERT(!refreshesSuspended());
+    waitingSince = timeOfThisThread();
     gameWaits.release();
     keyGiven.acquire();
+    workingSince = timeOfThisThread();
     return nextKey;
 }

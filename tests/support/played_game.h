@@ -4,6 +4,7 @@
 // changes the world. The two never run at the same time.
 #pragma once
 
+#include <chrono>
 #include <semaphore>
 #include <string>
 #include <thread>
@@ -28,6 +29,9 @@ public:
 
     bool isOver() const { return over; }
 
+    // The processor time that the game spent between the last key and its wait for the next.
+    std::chrono::nanoseconds costOfLastKey() const { return waitingSince - workingSince; }
+
 private:
     int awaitKey();
 
@@ -36,6 +40,8 @@ private:
     std::binary_semaphore gameWaits{0};
     int nextKey = 0;
     bool over = false;
+    std::chrono::nanoseconds workingSince{};
+    std::chrono::nanoseconds waitingSince{};
     const std::thread::id player = std::this_thread::get_id();
     std::thread thread;
 };
