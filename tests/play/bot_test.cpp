@@ -149,7 +149,7 @@ private:
         if (!before) {
             lastCensus = census;
         } else if (census.levels == before->levels) {
-            require(census.money == before->money, "money changes hands, and no more");
+            require(census.coins == before->coins, "money changes hands, and no more");
             require(census.rounds <= before->rounds, "rounds do not come from nowhere");
         }
     }

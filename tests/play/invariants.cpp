@@ -80,7 +80,7 @@ private:
         seen.push_back(thing.resolve());
 
         switch (thing->gettype()) {
-        case tg_money: census.money += copies * thing->getVal(val_coinWorth); break;
+        case tg_money: census.coins += copies; break;
         case tg_ammo: census.rounds += copies; break;
         case tg_quantity: require(thing->getCount() > 1, "a stack has several pieces", name); break;
         default:

@@ -15,7 +15,7 @@ void checkAtTurn();
 // The sum of what nobody can make, on the levels that are in memory.
 struct Census {
     std::int64_t levels = 0; // differs when other levels were counted
-    std::int64_t money = 0;
+    std::int64_t coins = 0;  // not their worth, which a kaleidoscope can change
     std::int64_t rounds = 0;
 };
 
