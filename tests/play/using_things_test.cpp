@@ -40,7 +40,7 @@ TEST_F(UsingThings, FoodIsOfferedFromTheGroundThenTheHandsThenThePack) {
     const int top = terminal.find("an apple (on ground)").y;
     EXPECT_THAT(terminal.row(top - 1), HasSubstr("Eat"));
     EXPECT_THAT(terminal.row(top + 1), HasSubstr("an apple (primary weapon)"));
-    EXPECT_THAT(terminal.row(top + 2), HasSubstr("an apple  "));
+    EXPECT_THAT(terminal.row(top + 2), testing::AllOf(HasSubstr("an apple"), testing::Not(HasSubstr("an apple ("))));
     EXPECT_EQ(timeOf("\033"), 0);
 
     EXPECT_THAT(play("e\r"), HasSubstr("You eat the apple."));

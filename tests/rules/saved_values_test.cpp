@@ -63,7 +63,7 @@ TEST(SavedValuesDeathTest, AnImpossibleValueNamesItsFile) {
         {loadMaterial, {46}},
         {loadMaterialOrNone, {47}},
         {loadMaterialByte, {0xff}},
-        {loadSpecies, {87}},
+        {loadSpecies, {NUM_SPECIES}},
         {StatBlock::load, {0, 0, INT32_MIN}},
         {SkillVal::load, {0, 0, 13, 0}},
         {SkillVal::load, {0, INT32_MAX, 3, 0}},
