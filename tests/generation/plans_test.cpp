@@ -1,9 +1,11 @@
 #include <filesystem>
+#include <fstream>
 
 #include "generation/plan.h"
 #include "generation/plans_file.h"
 #include "objects/grammar.h"
 #include "support/flat_world.h"
+#include "support/project_paths.h"
 #include "survey.h"
 
 namespace {
@@ -138,6 +140,18 @@ TEST_F(Plans, TheGamesOwnLegendNamesOnlyWhatExists) {
         if (entry.arg.isEmpty()) continue;
         EXPECT_EQ(nameWithArticle(rerollUntilNamed(entry.type->make(), entry.arg), Article::indefinite), entry.arg);
     }
+}
+
+// A reader built to the format's limit of 79 characters a line reads the whole file.
+TEST(PlansFile, NoLineOfTheGamesOwnIsLongerThanTheFormatAllows) {
+    std::ifstream file(std::filesystem::path(infoDirectory()) / "feature.txt");
+    ASSERT_TRUE(file);
+    int number = 0;
+    for (std::string line; std::getline(file, line);) {
+        ++number;
+        EXPECT_LE(line.size(), 79U) << "line " << number;
+    }
+    EXPECT_GT(number, 100);
 }
 
 TEST_F(Plans, ABasementSmellsAndAShrineHasItsChamber) {
