@@ -87,6 +87,12 @@ public:
         Node* node = insertBefore(nullptr, std::move(value));
         if (count == 1) current = node;
     }
+    // Adds a copy of each of the other list's elements, in its order, through add: a Sorted list sorts them. The other
+    // list's cursor ends on its last element; one that may only be read keeps its cursor.
+    void append(List& other) {
+        append(std::as_const(other));
+        other.toEnd();
+    }
     void append(const List& other) {
         for (const T& value : other) add(value);
     }

@@ -107,6 +107,22 @@ TEST(List, AppendedToItselfItDoubles) {
     List<int> list{1, 2};
     list.append(list);
     EXPECT_EQ(contentsOf(list), (Numbers{1, 2, 1, 2}));
+    EXPECT_EQ(list.position(), 3);
+}
+
+TEST(List, AppendingLeavesTheOtherListsCursorOnItsLastElement) {
+    List<int> list{1};
+    List<int> other{2, 3, 4};
+    other.moveTo(1);
+    list.append(other);
+    EXPECT_EQ(contentsOf(list), (Numbers{1, 2, 3, 4}));
+    EXPECT_EQ(list.position(), 0);
+    EXPECT_EQ(other.position(), 2);
+
+    List<int> empty;
+    list.append(empty);
+    EXPECT_EQ(empty.position(), -1);
+    EXPECT_EQ(list.numData(), 4);
 }
 
 TEST(Sorted, EqualElementsKeepTheOrderOfTheirArrival) {
