@@ -26,6 +26,15 @@ public:
 
 class InventoryScreen : public EmptyHanded {
 protected:
+    // One to a letter, so that they do not stack.
+    void giveApples(std::string_view letters) {
+        for (const char letter : letters) {
+            const Target fruit = apple();
+            fruit->setMenuKey(letter);
+            give(fruit);
+        }
+    }
+
     // The text that follows the cursor, which stands on the selected entry's letter.
     std::string selection() const {
         const Point cursor = cursorPosition();
@@ -63,11 +72,7 @@ TEST_F(InventoryScreen, TheKeysLeadFromSectionToSection) {
     equip(msg_wield, sabre());
     equip(msg_wear, hat());
     equip(msg_wear, boots());
-    for (const char letter : std::string_view("abcdef")) {
-        const Target fruit = apple();
-        fruit->setMenuKey(letter);
-        give(fruit);
-    }
+    giveApples("abcdef");
 
     const std::pair<int, Point> walk[] = {
         {Key::up, {38, 4}},  {Key::left, {3, 4}},     {Key::left, {3, 4}}, {Key::down, {3, 5}},   {Key::right, {38, 5}},
@@ -79,6 +84,23 @@ TEST_F(InventoryScreen, TheKeysLeadFromSectionToSection) {
     for (const auto& [key, cursor] : walk) {
         play(key);
         ASSERT_EQ(cursorPosition(), cursor) << "after key " << key << "\n" << terminal.text();
+    }
+}
+
+// Beside the hands lie only the first two rows of the pack; from the third on, the worn things.
+TEST_F(InventoryScreen, LeftLandsOnTheEntryAtTheSameRow) {
+    equip(msg_wear, hat());
+    equip(msg_wear, boots());
+    giveApples("abcdefg");
+
+    const Point landings[] = {{3, 4}, {3, 5}, {3, 8}, {3, 8}, {3, 8}, {3, 9}, {3, 9}};
+    for (int row = 0; row < std::ssize(landings); ++row) {
+        play("i");
+        for (int step = 0; step < row; ++step) play(Key::down);
+        ASSERT_EQ(cursorPosition(), Point(38, 4 + row));
+        play(Key::left);
+        EXPECT_EQ(cursorPosition(), landings[row]) << "from row " << row << "\n" << terminal.text();
+        play("\033");
     }
 }
 

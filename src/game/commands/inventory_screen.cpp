@@ -63,8 +63,10 @@ struct Panel {
         entries.moveTo(index);
         menu.setSelectedRow(entries.position());
     }
-    int selectedLine() { return menu.rect().top() + menu.selectedRow(); }
-    void selectNearLine(int line) { select(line - menu.rect().top()); }
+    // The screen row of the selected entry; and selecting the entry on a screen row, or the nearest one that exists.
+    int selectedLine() { return firstLine() + menu.selectedRow(); }
+    void selectNearLine(int line) { select(line - firstLine()); }
+    int firstLine() { return menu.rect().top() + 1; }
 
     List<Target> entries;
     Menu<Target> menu;
