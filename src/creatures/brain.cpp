@@ -119,11 +119,10 @@ std::optional<Point> Brain::lookForPrey() {
     std::optional<Point> delta;
     for (const Target& creature : Map::creatures()) {
         if (!subject->canPerform(msg_isHostile, creature)) continue;
+        // Each hostile one is rolled for, even out of reach; the roll asks only the creature, and brings in no level.
         const Point3d there = creature->getLocation();
-        if (!isWithinReach(here, there)) continue;
-
         const int difficulty = creature->getSkill(Skill::stealth, withAttribute) + (there - here).abs().sum();
-        if (!succeeded(subject->rollCheck(Skill::awareness, difficulty))) continue;
+        if (!succeeded(subject->rollCheck(Skill::awareness, difficulty)) || !isWithinReach(here, there)) continue;
 
         const Line line = lineBetween(here, there);
         delta = line.firstStep;

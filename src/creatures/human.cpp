@@ -181,12 +181,14 @@ bool Human::answer(const Target& speaker) {
     const SpeciesInfo& people = speciesTable[Species::human];
     const int understanding = speaker ? speaker->getSkill(people.understandingSkill, skillAlone) : 0;
     const char* line = nullptr;
-    if (controller && understanding >= people.understandingLevel) {
-        randInt(1); // each type has one line to choose from
-        const bool willing = controller->canPerform(msg_chat, speaker);
-        if (willing && attached) return attached->perform(msg_chattedTo, speaker);
-        const char* rebuff = info().rebuff ? info().rebuff : "You have made a grave error.";
-        line = willing ? info().greeting : rebuff;
+    if (understanding >= people.understandingLevel) {
+        randInt(1); // each type has one line to choose from, and a corpse draws it all the same
+        if (controller) {
+            const bool willing = controller->canPerform(msg_chat, speaker);
+            if (willing && attached) return attached->perform(msg_chattedTo, speaker);
+            const char* rebuff = info().rebuff ? info().rebuff : "You have made a grave error.";
+            line = willing ? info().greeting : rebuff;
+        }
     }
     addMessage(subjectName(handle()) + " says" + (line ? ", " + quoted(line) : String(silence)));
     return true;

@@ -1,3 +1,4 @@
+#include "support/draw_count.h"
 #include "support/stage.h"
 #include "world/door.h"
 #include "world/trap.h"
@@ -77,6 +78,24 @@ TEST_F(Brains, AGoalOutOfReachLoadsNoLevel) {
     int x = corner.x;
     for (const Target& goal : {nowhere, below, faraway}) provokedBy(goal, beast(Species::horse, x++, corner.y));
     runFor(2000);
+    EXPECT_EQ(Map::markLoaded(OFF_MAP), loaded);
+}
+
+TEST_F(Brains, EveryHostileCreatureCostsARollThoughOutOfReach) {
+    const Target bag = put(makeBag(), 300, 7);
+    bag->perform(msg_take, make<Monster>(Species::rat));
+    Map::refreshWindow();                         // the rat in the bag stays awake, and its level goes
+    const Target keeper = withBrain(extra(1, 1)); // with no premises, all ten of his wandering draws fail
+    keeper.as<Extra>()->keepsShop = true;
+    beast(Species::cat, 2, 1); // no prey of his
+    put(make<Monster>(Species::rat), 1, 1, -1);
+    ASSERT_EQ(Map::creatures().numData(), 4);
+    ASSERT_FALSE(Map::loadedLevelAt(bag->getLocation()));
+
+    const int loaded = Map::markLoaded(OFF_MAP);
+    const int rolls = 2; // one for each rat, and none for the cat or himself
+    const int wandering = 10 * 2;
+    EXPECT_EQ(drawsMadeBy([&] { keeper.as<Creature>()->getController()->act(msg_turn); }), rolls + wandering);
     EXPECT_EQ(Map::markLoaded(OFF_MAP), loaded);
 }
 

@@ -3,6 +3,7 @@
 #include "creatures/brain.h"
 #include "objects/grammar.h"
 #include "player_scene.h"
+#include "support/draw_count.h"
 
 namespace {
 
@@ -96,6 +97,14 @@ TEST_F(People, AnswerByTypeAndMoodAndNotAtAllWhenDead) {
     EXPECT_EQ(talkTo(librarian), "The librarian says, \"I told you: Shh!\"");
     librarian->takeDamage(fatalBlow());
     EXPECT_EQ(talkTo(librarian), "The cadaver is dead!  It says nothing.");
+}
+
+TEST_F(People, DrawTheirOneLineEvenWhenDead) {
+    enter();
+    const Target librarian = meet(HumanType::librarian);
+    EXPECT_EQ(drawsMadeBy([&] { librarian->perform(msg_chattedTo, player); }), 1);
+    librarian->takeDamage(fatalBlow());
+    EXPECT_EQ(drawsMadeBy([&] { librarian->perform(msg_chattedTo, player); }), 1);
 }
 
 TEST_F(People, DoNotMutate) {
