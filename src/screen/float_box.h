@@ -34,6 +34,8 @@ protected:
 
     void drawFrame();
     void markDirty() { dirty = true; }
+    bool isDirty() const { return dirty; }
+    bool frameOutOfDate() const { return dirty || frameChanged; } // drawFrame would draw it
 
     const BoxStyle style;
     String title;

@@ -43,23 +43,45 @@ void MenuBase::scrollIntoView() {
     row = std::max(std::min({std::max(row, rows - entriesFromHere), rows - 1, selection()}), 0);
 }
 
+// Everything when the box is new, moved or scrolled, or its entries changed in number or in look; else the rows that
+// the selection left and reached, or the selected one alone when only the box's activity changed; else nothing.
 void MenuBase::draw() {
     scrollIntoView();
+    const bool everything = isDirty();
+    const bool frameChanges = frameOutOfDate();
     drawFrame();
-    clearInterior(rect());
-    const Rectangle inside = rect().inset(1);
-    if (entryCount() == 0) return moveCursor(rect().topLeft());
-
-    const int first = selection() - row;
-    const int rows = std::min(visibleRows(), entryCount() - first);
-    for (int i = 0; i < rows; ++i) {
-        const int y = inside.top() + i;
-        drawEntry(first + i, {inside.left(), y, inside.right(), y}, i == row && isActive());
+    if (entryCount() == 0) {
+        clearInterior(rect());
+        shown = {};
+        return moveCursor(rect().topLeft());
     }
 
-    moveCursor(isActive() ? inside.topLeft() + Point(1, row) : rect().topLeft());
+    const Shown now = nowShowing();
+    const bool highlighted = isActive();
+    if (everything || now.first != shown.first || now.letters != shown.letters || now.centred != shown.centred) {
+        clearInterior(rect());
+        const int rows = std::min(visibleRows(), entryCount() - now.first);
+        for (int i = 0; i < rows; ++i) drawRow(i, i == row && highlighted);
+    } else if (now != shown || frameChanges) {
+        if (shown.row != row) drawRow(shown.row, false);
+        drawRow(row, highlighted);
+    }
+    shown = now;
+
+    const Rectangle inside = rect().inset(1);
+    moveCursor(highlighted ? inside.topLeft() + Point(1, row) : rect().topLeft());
     // The next window then opens over the selected entry.
     setSavedCursor(cursorPosition() + Point(textOf(selection(), screen_width).visibleLength() / 2, 0));
+}
+
+MenuBase::Shown MenuBase::nowShowing() const {
+    return {selection(), row, selection() - row, letters, centred};
+}
+
+void MenuBase::drawRow(int visibleRow, bool highlighted) {
+    const Rectangle inside = rect().inset(1);
+    const int y = inside.top() + visibleRow;
+    drawEntry(selection() - row + visibleRow, {inside.left(), y, inside.right(), y}, highlighted);
 }
 
 // The line's first and last cell are for the markers.

@@ -46,14 +46,29 @@ private:
     virtual String textOf(int index, int width) = 0;
     virtual Image letterOf(int index) = 0;
 
+    void drawRow(int visibleRow, bool highlighted);
     void drawEntry(int index, Rectangle line, bool highlighted);
     Command navigate(Command command);
     Command moveSelection(int index, int newRow);
     bool chooseByLetter(int key);
 
+    // What the last draw left on the screen, so that the next one draws only what changed: a flickering colour
+    // takes a random number each time that it is drawn.
+    struct Shown {
+        int selected = -1;
+        int row = 0;
+        int first = -1; // the first visible entry
+        bool letters = true;
+        bool centred = false;
+
+        bool operator==(const Shown&) const = default;
+    };
+    Shown nowShowing() const;
+
     int row = 0;
     int widest = 0;
     int countWhenPlaced = 0;
+    Shown shown;
 };
 
 // T gives `String menuText(int width)`, cut to that width, and `Image menuKey()`.

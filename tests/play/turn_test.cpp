@@ -181,8 +181,10 @@ TEST_F(Turns, TheSkillsMenuSetsHowMuchAwarenessIsUsed) {
     for (int row = 0; row < static_cast<int>(Skill::awareness); ++row) play(Key::down);
     play(Key::left);
     EXPECT_EQ(radius(), 1);
+    EXPECT_TRUE(terminal.shows("Awareness       +2 +0>"));
     for (int times = 0; times < 3; ++times) play(Key::right);
     EXPECT_EQ(radius(), 3);
+    EXPECT_TRUE(terminal.shows("Awareness       +2 +2>"));
     play(Key::left);
     EXPECT_EQ(radius(), 2);
     play("\r");

@@ -2,13 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/random.h"
 #include "screen/action.h"
 #include "screen/options.h"
+#include "support/draw_count.h"
 #include "support/memory_terminal.h"
 #include "support/printers.h"
 
 namespace {
+
+// Its letter takes a random number each time that it is drawn.
+struct FlickeringEntry {
+    String text;
+
+    String menuText(int width) const { return fitToWidth(text, width); }
+    Image menuKey() const { return {'f', Colour::fire}; }
+};
 
 class Menus : public testing::Test {
 protected:
@@ -88,6 +99,35 @@ TEST_F(Menus, ALongListScrollsInsideTheBounds) {
     menu.wrap = false;
     EXPECT_EQ(answer(menu, Key::down), Command::down);
     EXPECT_EQ(entries.position(), 29);
+}
+
+TEST_F(Menus, DrawsOnlyTheRowsThatChanged) {
+    const ScopedMapClip clip;
+    List<FlickeringEntry> lines;
+    for (int i = 0; i < 30; ++i) lines.add({String("line ") + i});
+    Menu<FlickeringEntry> menu(lines, BoxStyle::main);
+    const std::pair<std::function<void()>, int> steps[] = {
+        {[&] { menu.draw(); }, 18}, // a box cut to the map view's 18 rows
+        {[&] { menu.draw(); }, 0},
+        {[&] { answer(menu, Key::down); }, 2},
+        {[&] { answer(menu, Key::pageUp); }, 2},
+        {[&] { answer(menu, Key::home); }, 0},
+        {[&] { menu.setActive(false), menu.draw(); }, 1},
+        {[&] { menu.setActive(true), answer(menu, Key::end); }, 18}, // scrolled
+        {[&] { answer(menu, Key::up); }, 2},
+        {[&] { menu.letters = false, menu.draw(); }, 0}, // shows no letter to flicker
+        {[&] { menu.letters = true, menu.draw(); }, 18},
+        {[&] { lines.add({"line 30"}), menu.draw(); }, 18},
+        {[&] { menu.redraw(); }, 18},
+    };
+    for (const auto& step : steps) {
+        EXPECT_EQ(drawsMadeBy(step.first, 11), step.second) << "step " << &step - steps;
+    }
+
+    answer(menu, Key::down);
+    const std::string picture = terminal.text();
+    menu.redraw();
+    EXPECT_EQ(terminal.text(), picture);
 }
 
 TEST_F(Menus, ALetterChoosesUnlessItOnlyStepsBetweenTwins) {

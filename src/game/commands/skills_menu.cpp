@@ -42,6 +42,8 @@ void skillsCommand() {
     for (bool open = true; open;) {
         menu.draw();
         const Command command = menu.handleKey();
+        const int base = menu.selected().base;
         open = adjust(menu.selected(), command);
+        if (open && menu.selected().base != base) menu.redraw();
     }
 }

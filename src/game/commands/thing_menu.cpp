@@ -14,6 +14,8 @@ ThingMenu::ThingMenu(const String& title, const List<Target>& fixedEntries)
 Target ThingMenu::pick() {
     refill(entries, gather());
     Map::refreshWindow(); // a pause in play is the time to unload distant levels
+    // The entries are new, even where they look as before.
+    if (!entries.isEmpty()) menu.redraw();
     return menu.choose() ? menu.selected() : Target{};
 }
 
