@@ -31,7 +31,7 @@ void LevelHandle::save(Writer& out) const {
 
 void LevelHandle::addRequirement(Req requirement) {
     pending.add(std::move(requirement));
-    if (generated && level) addLateStairs();
+    if (generated && level) carryOutLateRequirements();
 }
 
 void LevelHandle::unload() {
@@ -62,16 +62,23 @@ Level* LevelHandle::bringIntoMemory() {
         image = level->getImage();
         generated = true;
     }
-    addLateStairs();
+    carryOutLateRequirements();
     Map::markLoaded(cell);
     return level.get();
 }
 
-// Without them the other end of the stairs would lead into rock. They sort before every other requirement.
-void LevelHandle::addLateStairs() {
+// Without them the other end of the stairs would lead into rock, and a thing hidden there could never be found.
+// Each is taken off before it is carried out, so that it is carried out once, whatever it queues meanwhile.
+void LevelHandle::carryOutLateRequirements() {
     const Level::Use use(*level);
-    while (!pending.isEmpty() && pending.front().isStairs()) {
-        Req stairs = pending.removeFirst();
-        worldSeams.applyRequirement(stairs, *level);
+    for (Req late; takeLateRequirement(late);) worldSeams.applyRequirement(late, *level);
+}
+
+bool LevelHandle::takeLateRequirement(Req& late) {
+    for (bool more = pending.reset(); more; more = pending.next()) {
+        if (!pending.get().suitsBuiltLevel()) continue;
+        late = pending.remove();
+        return true;
     }
+    return false;
 }

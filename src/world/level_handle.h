@@ -21,7 +21,8 @@ public:
     Image getImage() const { return image; }
     Point3d location() const { return cell; }
 
-    // Stairs appear on a level that is built already too: at once when it is in memory, else when it is loaded.
+    // Stairs and things to be placed come to a level that is built already too: at once when it is in memory, else
+    // when it is next loaded. Whatever else is required of such a level stays on its handle.
     void addRequirement(Req requirement);
     Sorted<Req>& requirements() { return pending; }
 
@@ -36,7 +37,8 @@ public:
 
 private:
     Level* bringIntoMemory();
-    void addLateStairs();
+    void carryOutLateRequirements();
+    bool takeLateRequirement(Req& late);
 
     std::unique_ptr<Level> level;
     Point3d cell;

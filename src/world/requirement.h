@@ -38,6 +38,8 @@ struct Req {
     static Req load(Reader& in);
 
     bool isStairs() const { return kind == Kind::stairsUp || kind == Kind::stairsDown; }
+    // The rest would build over what the level has already.
+    bool suitsBuiltLevel() const { return isStairs() || kind == Kind::object; }
     bool operator==(const Req& other) const; // whatever the tile
     bool operator>(const Req& other) const { return kind > other.kind; }
 

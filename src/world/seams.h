@@ -8,7 +8,7 @@ struct WorldSeams {
     // Fills a new level: its ground, the requirements on its handle (which it takes off), and its monsters.
     void (*buildLevel)(Level& level) = nullptr;
 
-    // For stairs that are required of a level after it was built.
+    // For stairs and things that are required of a level after it was built.
     void (*applyRequirement)(Req& requirement, Level& level) = nullptr;
 };
 

@@ -379,6 +379,41 @@ TEST_F(Errand, HidesItsThingAsDeepAsTheGiverIsExperienced) {
     EXPECT_EQ(hidden.front().target->getTarget(rel_owner), keeper);
 }
 
+TEST_F(Errand, HidesItsThingOnALevelBuiltBeforeWhenTheLevelIsNextLoaded) {
+    constexpr Point3d hidingPlace{40, 10, -3};
+    tile(0, 0, -3); // built, and gone to its file, before the giver hides anything
+    unloadLevels();
+    open(HumanType::hillbilly, makeBarePlayer(), make<Quest>());
+    const Sorted<Req>& hidden = Map::getLevelHandle(hidingPlace).requirements();
+    ASSERT_EQ(hidden.numData(), 1);
+    const Target wanted = hidden.front().target;
+    EXPECT_FALSE(wanted->parent());
+
+    Point3d lying = OFF_MAP;
+    for (int visit = 0; visit < 2; ++visit) {
+        Level& level = Map::levelAt(at(0, 0, -3));
+        EXPECT_TRUE(hidden.isEmpty());
+        int things = 0;
+        for (const Point square : level.getBorderRect().points()) {
+            const Sorted<Target>* there = level.objectsAt({square, hidingPlace.z});
+            things += there ? there->numData() : 0;
+        }
+        EXPECT_EQ(things, 1);
+        if (visit == 0) lying = wanted->getLocation();
+        EXPECT_EQ(Map::cellOf(lying), hidingPlace);
+        EXPECT_EQ(wanted->getLocation(), lying) << "placed once";
+        unloadLevels();
+    }
+
+    EXPECT_THAT(talk(), StartsWith("\"Please help retrieve my "));
+    put(player, lying.x - origin.x, lying.y - origin.y, lying.z);
+    give(wanted);
+    EXPECT_THAT(takeMessages(), HasSubstr("!  You found it!\""));
+    put(player, 3, 5);
+    EXPECT_THAT(talk(), HasSubstr("Please accept this small token as a reward.\"  "));
+    EXPECT_EQ(talk(), "\"Thank you!\"");
+}
+
 TEST_F(Errand, StaysWithItsGiverInTheFilesAndInDeath) {
     const Target wanted = food("a pudding");
     keeper = makeHuman(HumanType::yokel, Sex::male, make<Quest>(Image{}, wanted));

@@ -106,6 +106,37 @@ TEST_F(LevelBuilding, AnObjectIsPlacedAndNonsenseIsReported) {
     EXPECT_EQ(takeMessages(), "Your requirements seem invalid.");
 }
 
+TEST_F(LevelBuilding, AThingRequiredOfABuiltLevelIsPlacedOnceWhenTheLevelIsThere) {
+    const Target atOnce = makeBook();
+    levelOf(cell);
+    require(cell, Req(atOnce));
+    EXPECT_THAT(thingsOn(levelOf(cell), tg_book), testing::ElementsAre(atOnce)) << "the level is in memory";
+
+    Map::getLevelHandle(cell).unload();
+    require(cell, Req(Req::Kind::town, Material::stone));
+    require(cell, Req(makeBook()));
+    const auto saveAndRestore = [] {
+        Map::save();
+        freeAllObjects();
+        Map::load();
+    };
+    saveAndRestore();
+    EXPECT_EQ(Map::getLevelHandle(cell).requirements().numData(), 2) << "the second book waits in the file";
+
+    std::vector<Point3d> placed;
+    for (const auto roundTrip : {+[] {}, +[] { Map::getLevelHandle(cell).unload(); }, +saveAndRestore}) {
+        roundTrip();
+        std::vector<Point3d> books;
+        for (const Target& book : thingsOn(levelOf(cell), tg_book)) books.push_back(book->getLocation());
+        ASSERT_THAT(books, SizeIs(2));
+        if (placed.empty()) placed = books;
+        EXPECT_EQ(books, placed);
+        const Sorted<Req>& left = Map::getLevelHandle(cell).requirements();
+        EXPECT_TRUE(left.numData() == 1 && left.front().kind == Req::Kind::town) << "and is never built";
+        EXPECT_THAT(featuresOf(levelOf(cell), tg_town), IsEmpty());
+    }
+}
+
 class Mines : public Survey {
 protected:
     Mines() { loadFeatureFile(); }
