@@ -1,4 +1,5 @@
 #include "play/empty_handed.h"
+#include "support/draw_count.h"
 
 using testing::HasSubstr;
 
@@ -102,6 +103,27 @@ TEST_F(InventoryScreen, LeftLandsOnTheEntryAtTheSameRow) {
         EXPECT_EQ(cursorPosition(), landings[row]) << "from row " << row << "\n" << terminal.text();
         play("\033");
     }
+}
+
+// A vial of water shows in a flickering colour, which takes a random number each time that its row is drawn.
+TEST_F(InventoryScreen, AKeyDrawsOnlyTheRowsThatItChanged) {
+    giveApples("a");
+    give(containing(vial(), makeFluid(Material::water)));
+    giveApples("c");
+    play("i");
+    ASSERT_EQ(selection(), "an apple") << terminal.text();
+
+    // The pack lies a, c, then the vial. A key that moves the selection draws its rows twice, inactive and then
+    // active, and one that stays draws the selected row so, even at the end of the list.
+    const std::pair<int, int> draws[] = {
+        {Key::down, 0}, {Key::down, 2}, {Key::down, 2}, {'~', 0},  {Key::tab, 1},
+        {Key::tab, 0},  {Key::tab, 1},  {Key::up, 1},   {'\r', 0}, {'\033', 0},
+    };
+    for (const auto& [key, expected] : draws) {
+        EXPECT_EQ(drawsMadeBy([&] { play(key); }), expected) << "key " << key << "\n" << terminal.text();
+    }
+    EXPECT_EQ(selection(), "an apple");
+    EXPECT_EQ(drawsMadeBy([&] { play("\033"); }), 0);
 }
 
 TEST_F(InventoryScreen, TheActionsDependOnTheThingAndItsSection) {

@@ -37,6 +37,23 @@ List<Target> entriesOf(const Turn& turn, Section section) {
     }
 }
 
+// The keys that move between the sections, or may; a menu answers "moved" for those that moved inside it.
+bool isSectionKey(Command command) {
+    switch (command) {
+    case Command::moved:
+    case Command::up:
+    case Command::down:
+    case Command::left:
+    case Command::right:
+    case Command::tab:
+    case Command::pageUp:
+    case Command::pageDown:
+    case Command::home:
+    case Command::end: return true;
+    default: return false;
+    }
+}
+
 Section sectionAfter(Section section) {
     switch (section) {
     case Section::wielded: return Section::pack;
@@ -82,12 +99,14 @@ private:
     Panel& panel(Section section) { return panels[static_cast<int>(section)]; }
 
     void refillPanels();
-    void draw();
+    void redrawAll();
+    void drawCurrent();
+    void setCurrentActive(bool active);
     void close();
     void crossOver(Command command);
     void enterBeside(Section section);
     void enterAt(Section section, int index);
-    void offerActions(const Target& thing);
+    bool offerActions(const Target& thing);
 
     Turn& turn;
     Panel panels[std::size(allSections)] = {
@@ -97,20 +116,27 @@ private:
 
 void InventoryScreen::run() {
     refillPanels();
+    redrawAll();
     Map::refreshWindow();
     while (true) {
-        draw();
         const Command command = panel(current).menu.handleKey();
         if (command == Command::escape) break;
-        if (command != Command::enter) {
+        if (isSectionKey(command)) {
+            setCurrentActive(false);
             crossOver(command);
+            setCurrentActive(true);
+        } else if (command != Command::enter) {
+            drawCurrent();
         } else if (const Target thing = thingBehind(panel(current).entries.get())) {
-            draw();
-            offerActions(thing);
+            drawCurrent();
+            const bool completed = offerActions(thing);
             if (!turn.subject->getVal(val_alive)) break;
-            refillPanels();
-            draw();
+            if (completed) {
+                refillPanels();
+                redrawAll();
+            }
             flushMessagesKeepingCursor();
+            drawCurrent();
         }
     }
 }
@@ -119,15 +145,26 @@ void InventoryScreen::refillPanels() {
     for (const Section section : allSections) refill(panel(section).entries, entriesOf(turn, section));
 }
 
-// Frames and all, since an action may have drawn a square of the map across them.
-void InventoryScreen::draw() {
+// Frames and all, since an action may have drawn a square of the map across them. The current section is drawn
+// again last, so that the cursor stays on its selection.
+void InventoryScreen::redrawAll() {
     for (const Section section : allSections) {
         panel(section).menu.setActive(section == current);
-        if (section != current) panel(section).menu.redraw();
+        panel(section).menu.redraw();
     }
-    panel(current).menu.redraw(); // last, so that the cursor stays on its selection
+    drawCurrent();
+}
+
+// Only what changed in it; the labels go back over its frame.
+void InventoryScreen::drawCurrent() {
+    panel(current).menu.draw();
     writeKeyLabel(closeLabelCentre, Command::escape, "Close");
     writeKeyLabel(nextLabelCentre, Command::tab, "Next Section");
+}
+
+void InventoryScreen::setCurrentActive(bool active) {
+    panel(current).menu.setActive(active);
+    drawCurrent();
 }
 
 void InventoryScreen::close() {
@@ -164,10 +201,11 @@ void InventoryScreen::enterAt(Section section, int index) {
     current = section;
 }
 
-void InventoryScreen::offerActions(const Target& thing) {
+// Whether an action was carried out.
+bool InventoryScreen::offerActions(const Target& thing) {
     List<Action> actions = actionsFor(turn, thing, current);
     Menu<Action> menu(actions, boxStyles[WindowKind::action], thing->getLabel());
-    if (!menu.choose()) return;
+    if (!menu.choose()) return false;
 
     const Message action = menu.selected().code;
     if (action == msg_apply) {
@@ -177,10 +215,11 @@ void InventoryScreen::offerActions(const Target& thing) {
     const bool completed = carryOut(turn, action, thing);
     turn.cost = 0; // the screen takes one turn, however much is done on it
     turn.spend();
-    if (!completed) return;
+    if (!completed) return false;
     for (const Section section : {Section::equipped, Section::pack}) {
         if (section != current) panel(section).select(0);
     }
+    return true;
 }
 
 } // namespace
