@@ -11,11 +11,30 @@ ThingMenu::ThingMenu(const String& title, std::function<List<Target>()> gather)
 ThingMenu::ThingMenu(const String& title, const List<Target>& fixedEntries)
     : ThingMenu(title, [fixedEntries] { return fixedEntries; }) {}
 
+namespace {
+
+// Whether the menu would show the one list just as it shows the other.
+bool looksAlike(const List<Target>& shown, const List<Target>& fresh) {
+    if (shown.numData() != fresh.numData()) return false;
+    auto other = fresh.begin();
+    for (const Target& entry : shown) {
+        if (entry.menuKey() != other->menuKey() || entry.menuText(screen_width) != other->menuText(screen_width)) {
+            return false;
+        }
+        ++other;
+    }
+    return true;
+}
+
+} // namespace
+
+// A thing can change its name where it stands, as a stack does when some of it goes: then every row is drawn anew.
 Target ThingMenu::pick() {
-    refill(entries, gather());
+    List<Target> fresh = gather();
+    const bool changed = !looksAlike(entries, fresh);
+    refill(entries, std::move(fresh));
     Map::refreshWindow(); // a pause in play is the time to unload distant levels
-    // The entries are new, even where they look as before.
-    if (!entries.isEmpty()) menu.redraw();
+    if (changed && !entries.isEmpty()) menu.redraw();
     return menu.choose() ? menu.selected() : Target{};
 }
 
