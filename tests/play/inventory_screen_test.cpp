@@ -75,11 +75,13 @@ TEST_F(InventoryScreen, TheKeysLeadFromSectionToSection) {
     equip(msg_wear, boots());
     giveApples("abcdef");
 
+    // The last key is the empty hand's letter, which chooses it, to no end.
     const std::pair<int, Point> walk[] = {
         {Key::up, {38, 4}},  {Key::left, {3, 4}},     {Key::left, {3, 4}}, {Key::down, {3, 5}},   {Key::right, {38, 5}},
         {Key::end, {38, 9}}, {Key::left, {3, 9}},     {Key::up, {3, 8}},   {Key::right, {38, 8}}, {Key::tab, {3, 8}},
         {Key::up, {3, 5}},   {Key::pageDown, {3, 9}}, {Key::home, {3, 8}}, {Key::pageUp, {3, 4}}, {Key::end, {3, 5}},
-        {Key::down, {3, 8}}, {Key::tab, {3, 5}},      {Key::tab, {38, 8}}, {Key::right, {38, 8}},
+        {Key::down, {3, 8}}, {Key::tab, {3, 5}},      {Key::tab, {38, 8}}, {Key::right, {38, 8}}, {Key::tab, {3, 8}},
+        {Key::tab, {3, 5}},  {Key::up, {3, 4}},       {'2', {3, 5}},
     };
     play("i");
     for (const auto& [key, cursor] : walk) {

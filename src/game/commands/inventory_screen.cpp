@@ -125,19 +125,21 @@ void InventoryScreen::run() {
             setCurrentActive(false);
             crossOver(command);
             setCurrentActive(true);
-        } else if (command != Command::enter) {
-            drawCurrent();
-        } else if (const Target thing = thingBehind(panel(current).entries.get())) {
-            drawCurrent();
-            const bool completed = offerActions(thing);
-            if (!turn.subject->getVal(val_alive)) break;
-            if (completed) {
-                refillPanels();
-                redrawAll();
-            }
-            flushMessagesKeepingCursor();
-            drawCurrent();
+            continue;
         }
+        drawCurrent(); // a letter may have moved the selection, whether or not it chose
+        if (command != Command::enter) continue;
+        const Target thing = thingBehind(panel(current).entries.get());
+        if (!thing) continue; // a placeholder
+
+        const bool completed = offerActions(thing);
+        if (!turn.subject->getVal(val_alive)) break;
+        if (completed) {
+            refillPanels();
+            redrawAll();
+        }
+        flushMessagesKeepingCursor();
+        drawCurrent();
     }
 }
 
