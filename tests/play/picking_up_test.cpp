@@ -105,6 +105,23 @@ TEST_F(PickingUp, ACaughtPlayerReachesTheSquareButNotTheTrap) {
     EXPECT_EQ(thePlayer->parent(), trap);
 }
 
+// What lies over a caught player is shown on the square, and the menu of what to take covers the square.
+TEST_F(PickingUp, WhatIsTakenFromUnderTheMenuLeavesTheSquareAsItNowIs) {
+    const Target trap = put(makeTrap());
+    trap->act(msg_disarmed);
+    trap->perform(msg_take, thePlayer);
+    put(sabre());
+    put(hat());
+    play("/\033"); // a turn begun afresh draws the square as it is
+    ASSERT_EQ(glyphAt({}), ')');
+
+    play(",");
+    EXPECT_SHOWN("Pick Up");
+    play("\r\r\033");
+    EXPECT_EQ(pack(), "a sabre | a top hat");
+    EXPECT_EQ(glyphAt({}), '@');
+}
+
 TEST_F(Dropping, TheQuantityIsAskedUntilItIsPossible) {
     give(stackOf(10, apple()));
     play("d\r");

@@ -98,10 +98,15 @@ void pickUpCommand(Turn& turn) {
     if (untried.numData() == 1) return pickUp(turn, untried.front(), Taking::alone);
 
     ThingMenu menu("Pick Up", [&] { return untried; });
+    bool taken = false;
     while (const Target thing = menu.pick()) {
         untried.erase(thing);
         pickUp(turn, thing, Taking::fromMenu);
+        taken = true;
     }
+    // The menu puts back the square that it covered as it was, though what showed there may have been taken.
+    menu.close();
+    if (taken) turn.subject->redraw();
 }
 
 bool cmdPutInto(const Turn& turn, const Target& thing, Taking taking) {
