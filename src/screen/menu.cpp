@@ -63,8 +63,10 @@ void MenuBase::draw() {
         const int rows = std::min(visibleRows(), entryCount() - now.first);
         for (int i = 0; i < rows; ++i) drawRow(i, i == row && highlighted);
     } else if (now != shown || frameChanges) {
-        if (shown.row != row) drawRow(shown.row, false);
+        // From the top down, as a full drawing goes: two flickering rows take their random numbers in that order.
+        if (shown.row < row) drawRow(shown.row, false);
         drawRow(row, highlighted);
+        if (shown.row > row) drawRow(shown.row, false);
     }
     shown = now;
 

@@ -130,6 +130,31 @@ TEST_F(Menus, DrawsOnlyTheRowsThatChanged) {
     EXPECT_EQ(terminal.text(), picture);
 }
 
+// Rows that are drawn again are drawn from the top down, as a full drawing draws them, whichever way the selection
+// went: two flickering rows take their random numbers in that order.
+TEST_F(Menus, DrawsTheRowsThatChangedFromTheTopDown) {
+    List<FlickeringEntry> lines{{"upper"}, {"lower"}};
+    lines.next();
+    Menu<FlickeringEntry> menu(lines, BoxStyle::main);
+    menu.draw();
+    const Point upper = terminal.find("f upper");
+    const Point lower = terminal.find("f lower");
+    const auto colours = [&] {
+        return std::pair(terminal.colourAt(upper.x, upper.y), terminal.colourAt(lower.x, lower.y));
+    };
+
+    constexpr std::uint32_t seed = 1; // one that flickers the two letters in different colours
+    for (const int key : {Key::up, Key::down}) {
+        seedRandom(seed);
+        answer(menu, key);
+        const auto moved = colours();
+        ASSERT_NE(moved.first, moved.second);
+        seedRandom(seed);
+        menu.redraw();
+        EXPECT_EQ(colours(), moved) << "key " << key;
+    }
+}
+
 TEST_F(Menus, ALetterChoosesUnlessItOnlyStepsBetweenTwins) {
     addEntries({"aba;c\0", 6});
     Menu<FunctionItem> menu(entries, BoxStyle::main);
