@@ -115,10 +115,11 @@ TEST_F(InventoryScreen, AKeyDrawsOnlyTheRowsThatItChanged) {
     play("i");
     ASSERT_EQ(selection(), "an apple") << terminal.text();
 
-    // The pack lies a, c, then the vial. A key that moves the selection draws its rows twice, inactive and then
-    // active, and one that stays draws the selected row so, even at the end of the list.
+    // The pack lies a, c, then the vial. A key that moves the selection inside the section draws the two rows
+    // once; one that the section hands on, as at the end of the list, draws the selected row inactive and then
+    // active.
     const std::pair<int, int> draws[] = {
-        {Key::down, 0}, {Key::down, 2}, {Key::down, 2}, {'~', 0},  {Key::tab, 1},
+        {Key::down, 0}, {Key::down, 1}, {Key::down, 2}, {'~', 0},  {Key::tab, 1},
         {Key::tab, 0},  {Key::tab, 1},  {Key::up, 1},   {'\r', 0}, {'\033', 0},
     };
     for (const auto& [key, expected] : draws) {

@@ -37,10 +37,10 @@ List<Target> entriesOf(const Turn& turn, Section section) {
     }
 }
 
-// The keys that move between the sections, or may; a menu answers "moved" for those that moved inside it.
+// The keys that move between the sections, or may. A menu hands them on only when it could not move by them: one
+// that moved inside it answers "moved", which is any other key.
 bool isSectionKey(Command command) {
     switch (command) {
-    case Command::moved:
     case Command::up:
     case Command::down:
     case Command::left:
@@ -127,7 +127,7 @@ void InventoryScreen::run() {
             setCurrentActive(true);
             continue;
         }
-        drawCurrent(); // a letter may have moved the selection, whether or not it chose
+        drawCurrent(); // a move inside the section, or a letter, may have moved the selection
         if (command != Command::enter) continue;
         const Target thing = thingBehind(panel(current).entries.get());
         if (!thing) continue; // a placeholder
