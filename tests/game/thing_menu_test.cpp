@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "items/makers.h"
+#include "objects/quantity.h"
 #include "objects/temp.h"
 #include "support/draw_count.h"
+#include "support/game_test.h"
 #include "support/memory_terminal.h"
 
 namespace {
@@ -36,6 +39,28 @@ TEST(ThingMenu, DrawsNothingAgainWhenWhatItGathersLooksTheSame) {
     name = "a cinder";
     EXPECT_EQ(drawsMadeBy(choose), 1);
     EXPECT_TRUE(terminal.shows("a cinder"));
+}
+
+using ThingMenuOfThings = GameTest;
+
+// The menu gathers the same stack each time; what changes is the stack itself, between two choices.
+TEST_F(ThingMenuOfThings, ShowsAThingThatChangedWhereItStandsAnew) {
+    const Target stack = make<Quantity>(rerollUntilNamed(makeFood(), "an apple"), 3);
+    stack->setMenuKey('a');
+    ThingMenu menu("Eat", [&] { return List<Target>{stack}; });
+    const auto choose = [&] {
+        terminal.press('\r');
+        ASSERT_EQ(menu.pick(), stack);
+    };
+
+    choose();
+    EXPECT_TRUE(terminal.shows("a 3 apples")) << terminal.text();
+    const Target piece = stack->detach(1);
+    choose();
+    EXPECT_TRUE(terminal.shows("a 2 apples")) << terminal.text();
+    stack->setMenuKey('z');
+    choose();
+    EXPECT_TRUE(terminal.shows("z 2 apples")) << terminal.text();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "creatures/monster.h"
 #include "play/empty_handed.h"
 #include "world/field_of_view.h"
+#include "world/map.h"
 
 using testing::HasSubstr;
 
@@ -92,6 +93,24 @@ TEST_F(Wielding, EachThingTakenOffCostsATurnAndTheMenuStaysUntilTheLast) {
     EXPECT_EQ(timeOf("T\r\r"), 2 * turnTime());
     EXPECT_EQ(worn(), "");
     EXPECT_NOT_SHOWN("Take Off");
+}
+
+// A level far off goes when the menu is first drawn; one that comes while the menu stays open stays with it.
+TEST_F(Wielding, TheTakeOffMenuRebuildsTheWindowOfLevelsOnceAfterItsFirstDrawing) {
+    equip(msg_wear, hat());
+    equip(msg_wear, boots());
+    const Point3d playerCell = Map::cellOf(here());
+    const Point3d farOff{(playerCell.x + map_width / 2) % map_width, playerCell.y, playerCell.z};
+    const auto farOffIsLoaded = [&] { return Map::getLevelHandle(farOff).isLoaded(); };
+
+    Map::getLevelHandle(farOff).getLevel();
+    play("T");
+    EXPECT_FALSE(farOffIsLoaded());
+    Map::getLevelHandle(farOff).getLevel();
+    play("\r");
+    EXPECT_SHOWN("Take Off");
+    EXPECT_TRUE(farOffIsLoaded());
+    play("\033");
 }
 
 } // namespace

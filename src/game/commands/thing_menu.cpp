@@ -11,30 +11,28 @@ ThingMenu::ThingMenu(const String& title, std::function<List<Target>()> gather)
 ThingMenu::ThingMenu(const String& title, const List<Target>& fixedEntries)
     : ThingMenu(title, [fixedEntries] { return fixedEntries; }) {}
 
-namespace {
-
-// Whether the menu would show the one list just as it shows the other.
-bool looksAlike(const List<Target>& shown, const List<Target>& fresh) {
-    if (shown.numData() != fresh.numData()) return false;
-    auto other = fresh.begin();
-    for (const Target& entry : shown) {
-        if (entry.menuKey() != other->menuKey() || entry.menuText(screen_width) != other->menuText(screen_width)) {
-            return false;
-        }
-        ++other;
-    }
-    return true;
+std::vector<ThingMenu::Look> ThingMenu::looksOf(const List<Target>& entries) {
+    std::vector<Look> looks;
+    for (const Target& entry : entries) looks.push_back({entry.menuKey(), entry.menuText(screen_width)});
+    return looks;
 }
 
-} // namespace
-
-// A thing can change its name where it stands, as a stack does when some of it goes: then every row is drawn anew.
+// A thing can change its name or its letter where it stands, as a stack does when some of it goes: then every row is
+// drawn anew. Otherwise only what the selection changed is drawn.
 Target ThingMenu::pick() {
-    List<Target> fresh = gather();
-    const bool changed = !looksAlike(entries, fresh);
-    refill(entries, std::move(fresh));
-    Map::refreshWindow(); // a pause in play is the time to unload distant levels
-    if (changed && !entries.isEmpty()) menu.redraw();
+    refill(entries, gather());
+    if (entries.isEmpty()) return {};
+    std::vector<Look> looks = looksOf(entries);
+    if (looks != lastDrawn) {
+        menu.redraw();
+    } else {
+        menu.draw();
+    }
+    lastDrawn = std::move(looks);
+    if (!windowRebuilt) {
+        Map::refreshWindow(); // a pause in play is the time to unload distant levels
+        windowRebuilt = true;
+    }
     return menu.choose() ? menu.selected() : Target{};
 }
 

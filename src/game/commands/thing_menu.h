@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "objects/target.h"
 #include "rules/message.h"
@@ -24,9 +25,20 @@ public:
     void close() { menu.close(); }
 
 private:
+    // What an entry showed, or would show now: the entries are handles, so the things behind them change with them.
+    struct Look {
+        Image letter;
+        String text;
+
+        bool operator==(const Look&) const = default;
+    };
+    static std::vector<Look> looksOf(const List<Target>& entries);
+
     std::function<List<Target>()> gather;
     List<Target> entries;
     Menu<Target> menu;
+    std::vector<Look> lastDrawn; // nothing before the first drawing
+    bool windowRebuilt = false;
 };
 
 // Puts other entries under a menu. Its selection stays as far from the top as it was.
