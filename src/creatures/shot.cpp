@@ -1,6 +1,7 @@
 #include "creatures/shot.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "objects/messages.h"
 #include "rules/item_classes.h"
@@ -23,18 +24,23 @@ public:
         pellets = round->getVal(val_shots);
     }
 
-    // Answers the round when nothing has stopped it.
-    Target flyTo(Point3d aim) {
+    // Where the round comes down when it has struck nothing: at the aim, or short of a wall that stopped it.
+    std::optional<Point3d> flyTo(Point3d aim) {
         Path path(shooter->getLocation(), aim);
         path.plot();
         const int reach = range();
         int squaresFlown = 0;
+        Point3d lastCrossed = shooter->getLocation();
         for (const Point3d location : path.cells()) {
             if (squaresFlown++ % reach == 0) values.addToHit(-rangePenalty);
-            if (!cross(Map::getTile(location))) return {};
+            if (!cross(Map::getTile(location))) break;
+            lastCrossed = location;
         }
-        return hasHit ? Target{} : round;
+        if (hasHit) return std::nullopt;
+        return lastCrossed;
     }
+
+    const Target& missile() const { return round; }
 
 private:
     int range() const {
@@ -85,6 +91,7 @@ private:
 } // namespace
 
 void fireShot(const Target& shooter, const ReadyWeapon& gun, Point3d aim, bool staysWhole) {
-    const Target stray = Shot(shooter, gun).flyTo(aim);
-    if (stray && staysWhole) Map::getTile(aim)->perform(msg_take, stray);
+    Shot shot(shooter, gun);
+    const std::optional<Point3d> landing = shot.flyTo(aim);
+    if (landing && staysWhole) Map::getTile(*landing)->perform(msg_take, shot.missile());
 }

@@ -158,6 +158,22 @@ TEST_F(Attacks, NoShotPassesAWall) {
     }
 }
 
+TEST_F(Attacks, AnArrowThatMissesAWallLandsShortOfIt) {
+    const auto arrowsOn = [](int x, int y) {
+        return std::ranges::count_if(tile(x, y)->contents(),
+                                     [](const Target& thing) { return thing->getLabel() == "an arrow"; });
+    };
+    const Target behind = post(5, 1);
+    man.as<Extra>()->stats.coordination = -60;
+    for (const int wall : {3, 2}) { // the second stands beside the archer
+        laySquare('#', at(wall, 1));
+        arm(man, gun("a long bow", 1));
+        man->perform(msg_shoot, behind);
+        EXPECT_THAT(behind.as<Post>()->blows, IsEmpty());
+        EXPECT_EQ(arrowsOn(wall - 1, 1), 1) << "wall at " << wall;
+    }
+}
+
 TEST_F(Attacks, AnArrowThatHitsNothingLandsAndABulletDoesNot) {
     arm(man, gun("a long bow", 1));
     man->perform(msg_shoot, tile(6, 1));
