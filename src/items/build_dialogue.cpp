@@ -17,7 +17,7 @@ struct Buildable::ComboListItem {
     char key;
 
     String menuText(int width) const { return fitToWidth(text, width); }
-    Image menuKey() const { return {key, Colour::white}; }
+    Image menuKey() const { return {key, Colour::grey}; }
 };
 
 namespace {

@@ -72,6 +72,10 @@ TEST_F(Building, TakesOnePartOfAStackAndDismantlingGivesItBack) {
     give(user, make<Quantity>(part(PartKind::buzzsawBlade), 3));
 
     expectShown({"Build: a sabre", "a +0 heavy buzzsword", "a +0 thunder sabre"});
+    terminal.then([this] {
+        const Point design = terminal.find("a +0 thunder sabre");
+        EXPECT_EQ(terminal.cell(design.x - 2, design.y), (Image{'b', Colour::grey}));
+    });
     EXPECT_TRUE(build(sabre, "\r"));
     EXPECT_FALSE(terminal.shows("Build"));
     EXPECT_EQ(piecesIn(user, tg_machinepart), 3);
