@@ -73,9 +73,10 @@ int Beast::getSkill(Skill skill, SkillSum sum) const {
 bool Beast::answer(const Target& speaker) {
     if (controller) controller->perform(msg_chattedTo, speaker);
 
+    // The reply is phrased before the beast is named, so that the beast is the sentence's last subject.
+    const String reply = isAlive() ? replyTo(speaker) : String(" nothing.");
     const char* sound = isAlive() ? creatureSounds[speciesInfo().sound] : nullptr;
-    const String beginning = subjectName(handle()) + " " + (sound ? conjugate(sound, false) : "says");
-    addMessage(beginning + (isAlive() ? replyTo(speaker) : " nothing."));
+    addMessage(subjectName(handle()) + " " + (sound ? conjugate(sound, false) : "says") + reply);
     return true;
 }
 

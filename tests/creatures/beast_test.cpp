@@ -1,6 +1,8 @@
 #include <set>
 
 #include "creatures/mount.h"
+#include "objects/grammar.h"
+#include "objects/messages.h"
 #include "support/stage.h"
 #include "support/test_player.h"
 
@@ -78,6 +80,15 @@ TEST_F(Beasts, EachAnswersAChatInItsOwnWay) {
     takeMessages();
     carcass->perform(msg_chattedTo, player);
     EXPECT_EQ(takeMessages(), "The dead stallion says nothing.");
+}
+
+TEST_F(Beasts, AnAnswerEndsWithTheBeastAsTheLastSubject) {
+    const Target player = put(makeBarePlayer(), 0, 0);
+    const Target stallion = withBrain(beast(Species::horse, 1, 1));
+    takeMessages();
+    stallion->perform(msg_chattedTo, player);
+    addMessage(subjectName(stallion) + " bites " + objectName(player) + ".");
+    EXPECT_EQ(takeMessages(), "The stallion neighs.  You can not understand the stallion.  The stallion bites you.");
 }
 
 TEST_F(Beasts, SomeLeaveATrophy) {
