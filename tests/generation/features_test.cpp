@@ -106,6 +106,26 @@ TEST_F(Features, ATownKeepsItsNameAndAShopItsKeeperOnDisk) {
     EXPECT_TRUE(loaded->getTarget(rel_owner)->istype(tg_trap));
 }
 
+TEST_F(Features, ATownCastsOneDieForEachOfItsHousesAfterBuildingThem) {
+    // The house that a town builds, alone and from the same seed, and then one word for each house of it.
+    constexpr std::uint32_t seed = 5;
+    const FeatureInit alone = freshLevel();
+    seedRandom(seed);
+    buildFeature<House>(
+        {{{}, alone.level->getBorderRect().inset(1), alone.level}, HouseKind::anyShop, 2, House::maySplit});
+    const auto houses = featuresOf(*alone.level, tg_house).size();
+    for (std::size_t die = 0; die < houses; ++die) randomWord();
+    const std::uint32_t afterTheDice = randomWord();
+
+    const FeatureInit inTown = freshLevel();
+    const Target town = make<Town>(inTown);
+    seedRandom(seed);
+    town.as<Town>()->build(inTown);
+    EXPECT_EQ(featuresOf(*inTown.level, tg_house).size(), houses);
+    EXPECT_GT(houses, 1);
+    EXPECT_EQ(randomWord(), afterTheDice);
+}
+
 TEST_F(Features, ACorridorTurnsOneCornerOrTheOther) {
     std::set<std::string> shapes;
     for (int round = 0; round < 12; ++round) {
