@@ -3,6 +3,8 @@
 #include "core/random.h"
 #include "objects/grammar.h"
 #include "objects/messages.h"
+#include "objects/player_handle.h"
+#include "screen/screen.h"
 #include "world/field_of_view.h"
 
 namespace {
@@ -98,10 +100,16 @@ int Door::obstruction() const {
     return gate ? gateObstruction : doorObstruction;
 }
 
+// One in sight is looked at again even when it obstructs as much as before, as after a mutation.
 bool Door::swing(Position position) {
     open = position == Position::open;
     reveal();
-    if (getVal(attrib_on_level)) refreshSightAt(getLocation());
+    if (!getVal(attrib_on_level)) return true;
+    Map::updateCell(getLocation());
+    if (thePlayer && getVal(val_visible)) {
+        const RefreshPause pause;
+        thePlayer->act(msg_updateView);
+    }
     return true;
 }
 

@@ -46,6 +46,16 @@ TEST_F(Doors, WalkingIntoOneOpensItAndTheViewFollows) {
     EXPECT_FALSE(seesThrough());
 }
 
+TEST_F(Doors, OneInSightThatMutatesIsLookedAtAgain) {
+    const Target door = hang(makeDoor());
+    door->act(msg_opened);
+    Map::levelAt(at(3, 1)).markUnseen(at(3, 1));
+    ASSERT_FALSE(seesThrough());
+
+    door->act(msg_mutate); // open it stays, and it obstructs as little as before
+    EXPECT_TRUE(seesThrough());
+}
+
 TEST_F(Doors, AClosedGateStopsMoversButNotSight) {
     EXPECT_EQ(hang(makeGate())->getLabel(), "an iron gate");
     EXPECT_TRUE(seesThrough());
