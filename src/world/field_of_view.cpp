@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "objects/player_handle.h"
+#include "world/level.h"
 #include "world/map.h"
 #include "world/map_view.h"
 
@@ -169,12 +170,18 @@ void loadWindow() {
 
 void computeFieldOfView(const Target& viewer) {
     if (currentCell() == OFF_MAP) return;
-    if (cache) {
-        loadWindow();
+    // While a level leaves memory no other may come in: the rays go over the cache, and only the levels that are still
+    // there are marked. A view drawn whole waits for the next one.
+    if (Level::isAnyFallingAsleep()) {
+        if (!cache) return;
     } else {
-        buildTransparency();
+        if (cache) {
+            loadWindow();
+        } else {
+            buildTransparency();
+        }
+        redrawIfBlank();
     }
-    redrawIfBlank();
 
     const Point3d location = viewer->getLocation();
     const Point eye = (location - cache->origin).toPoint();

@@ -82,6 +82,9 @@ public:
     void store();
     bool isInUse() const { return uses > 0; }
 
+    // While a level falls asleep the field of view makes do with the levels in memory, and brings in none.
+    static bool isAnyFallingAsleep() { return fallingAsleep > 0; }
+
     // Keeps a level from being unloaded.
     class Use {
     public:
@@ -130,6 +133,8 @@ private:
     void unpack(const Map::Bin& bin);
     void forgetSight();
     void tellEverything(Message message);
+
+    inline static int fallingAsleep = 0;
 
     TileRecord tiles[squareCount];
     LevelCell cells[squareCount];

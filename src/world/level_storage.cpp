@@ -34,6 +34,17 @@ TileRecord loadRecord(Reader& in) {
             .remembered = Image::load(in)};
 }
 
+// Counts those that are in the middle of a call.
+class Counted {
+public:
+    explicit Counted(int& count) : count(count) { ++count; }
+    Counted(const Counted&) = delete;
+    ~Counted() { --count; }
+
+private:
+    int& count;
+};
+
 void requireOfBin(bool holds) {
     if (!holds) reportDamagedFile(savePath(Map::fileName), "impossible object in a bin");
 }
@@ -47,12 +58,14 @@ void Level::load() {
     tellEverything(msg_wake);
 }
 
+// The clouds go while the level still knows what is in sight, so that the view follows one that was seen.
 void Level::fallAsleep() {
     const Use use(*this);
-    forgetSight();
+    const Counted asleep(fallingAsleep);
     if (!tearingDown) {
         for (const Target& cloud : cloudList) cloud->act(msg_die);
     }
+    forgetSight();
     tellEverything(msg_die);
 }
 

@@ -165,8 +165,10 @@ TEST_F(ThePlayer, TakesStairsAndSeesLessBelow) {
     player = put(makeBarePlayer(), 5, 5);
     EXPECT_EQ(takeMessages(), "<?Press '\\M' to view the territory map.>");
     EXPECT_EQ(sightRange, 10);
+    const Target smoke = put(makeCloud(Material::smoke), 7, 5);
 
     EXPECT_TRUE(player->perform(msg_dismount, put(makeStairs(-1), 5, 5)));
+    EXPECT_FALSE(smoke->parent()) << "it went with its level";
     EXPECT_EQ(player->getLocation(), at(5, 5, -1));
     EXPECT_EQ(playerLevel, Point3d(40, 10, -1));
     EXPECT_EQ(sightRange, 5);

@@ -3,9 +3,11 @@
 #include <array>
 
 #include "core/random.h"
+#include "items/makers.h"
 #include "objects/player_handle.h"
 #include "stand_ins.h"
 #include "support/little_world.h"
+#include "support/test_player.h"
 #include "world/stairs.h"
 
 namespace {
@@ -173,6 +175,20 @@ TEST_F(Sight, SmokeBlocksItFromTheMomentThatItLandsUntilItLeaves) {
     put(smoke, 1, 0).as<Dummy>()->answers[val_obstruction] = 0;
     smoke->detach();
     EXPECT_TRUE(sees(3, 0)) << "it thinned to nothing just before it left";
+}
+
+TEST_F(Sight, ACloudInSightThatGoesWithItsLevelIsFollowedOverTheLevelsInMemory) {
+    put(makeBarePlayer(), 19, 5);
+    put(makeCloud(Material::smoke), 21, 5); // on the level to the east
+    const Target sleeper = put(makeDummyCreature(), -1, -1);
+    Map::activateWindow({{40, 10}, {41, 10}}, 0);
+    const int wakings = timesHeard(sleeper, msg_wake);
+
+    Map::levelAt(at(18, 5)).markUnseen(at(18, 5));
+    ASSERT_FALSE(sees(18, 5));
+    Map::activateWindow({{40, 10}, {40, 10}}, 0);
+    EXPECT_TRUE(sees(18, 5));
+    EXPECT_EQ(timesHeard(sleeper, msg_wake), wakings) << "its level was brought back to be seen";
 }
 
 } // namespace
