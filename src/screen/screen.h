@@ -76,18 +76,26 @@ public:
     ~RefreshPause() { cursorOn(); }
 };
 
+// Puts the cursor back, and leaves the saved cursor wherever what was drawn meanwhile has set it.
+class CursorPlaceKeeper {
+public:
+    CursorPlaceKeeper() = default;
+    CursorPlaceKeeper(const CursorPlaceKeeper&) = delete;
+    ~CursorPlaceKeeper() { moveCursor(cursor); }
+
+private:
+    Point cursor = cursorPosition();
+};
+
 // Puts the cursor and the saved cursor back.
 class CursorKeeper {
 public:
     CursorKeeper() = default;
     CursorKeeper(const CursorKeeper&) = delete;
-    ~CursorKeeper() {
-        moveCursor(cursor);
-        setSavedCursor(saved);
-    }
+    ~CursorKeeper() { setSavedCursor(saved); }
 
 private:
-    Point cursor = cursorPosition();
+    CursorPlaceKeeper place;
     Point saved = savedCursor();
 };
 

@@ -70,8 +70,9 @@ String firstFreeName(const char* extension) {
     }
 }
 
+// The notice remembers where its row begins, and that is where the next window opens.
 void dump(const String& title, const char* extension, const std::string& contents) {
-    const CursorKeeper keeper;
+    const CursorPlaceKeeper cursor;
     const String name = firstFreeName(extension);
     const BoxStyle style = boxStyles[WindowKind::main];
     if (writeWholeFile(dumpDirectory + name, contents)) {

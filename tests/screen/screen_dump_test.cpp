@@ -38,7 +38,7 @@ TEST_F(ScreenDump, TextGoesToTheFirstFreeNumberAndLeavesTheScreenAsItWas) {
     EXPECT_EQ(fileContents("shots/2.txt"), "\n\n  a b" + std::string(23, '\n'));
     EXPECT_EQ(terminal.text(), before);
     EXPECT_EQ(cursorPosition(), Point(14, 2));
-    EXPECT_EQ(savedCursor(), Point(40, 12));
+    EXPECT_EQ(savedCursor(), Point(27, 12)) << "the start of the notice's row";
 }
 
 TEST_F(ScreenDump, HtmlEscapesItsCharactersAndChangesFontWithTheColour) {
@@ -55,12 +55,17 @@ TEST_F(ScreenDump, HtmlEscapesItsCharactersAndChangesFontWithTheColour) {
               "\n&gt;&nbsp;</font><font color=\"#A04444\">b<br />" +
                   repeated("\n<br />", 22) + "\n" + repeated("&nbsp;", 80) +
                   "<br /></font></tt></td></tr></table></body>");
+    EXPECT_EQ(cursorPosition(), Point(4, 2));
+    EXPECT_EQ(savedCursor(), Point(27, 12));
 }
 
 TEST_F(ScreenDump, TheNoticeSaysWhenNothingCouldBeWritten) {
     ASSERT_EQ(rmdir("shots"), 0);
+    moveCursor(5, 7);
     dumpWith(Key::f7, "could not be written");
     EXPECT_NE(access("shots", F_OK), 0);
+    EXPECT_EQ(cursorPosition(), Point(5, 7));
+    EXPECT_EQ(savedCursor(), Point(11, 12));
 }
 
 } // namespace
