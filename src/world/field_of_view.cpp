@@ -170,8 +170,8 @@ void loadWindow() {
 
 void computeFieldOfView(const Target& viewer) {
     if (currentCell() == OFF_MAP) return;
-    // While a level leaves memory no other may come in: the rays go over the cache, and only the levels that are still
-    // there are marked. A view drawn whole waits for the next one.
+    // While a level falls asleep the view brings no level into memory: the rays go over the cache, and only the levels
+    // that are still there are marked. A view to be drawn whole waits for the next one.
     if (Level::isAnyFallingAsleep()) {
         if (!cache) return;
     } else {
